@@ -1,0 +1,3 @@
+#pragma once
+// Version of our class library, for diagnostics.
+extern "C" const char* AfxLibraryVersion();

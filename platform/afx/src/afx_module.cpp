@@ -1,0 +1,6 @@
+#include "afxver.h"
+
+extern "C" const char* AfxLibraryVersion()
+{
+    return "0.1";
+}

@@ -1,0 +1,6 @@
+#include "common32.h"
+
+int GetProjectType()
+{
+    return 0;
+}
