@@ -15,7 +15,13 @@ qx_build() {
             -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw32.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
-    cmake --build "$BUILD"
+    # QUARTEX_TARGETS="afx test_afx" builds only those targets.
+    if [ -n "${QUARTEX_TARGETS:-}" ]; then
+        # shellcheck disable=SC2086
+        cmake --build "$BUILD" --target $QUARTEX_TARGETS
+    else
+        cmake --build "$BUILD"
+    fi
 }
 
 # Starts a persistent wineserver for the prefix, detached from our pipes,
