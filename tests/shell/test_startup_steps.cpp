@@ -105,3 +105,15 @@ TEST(FirstRun, FlagsLandInTheEditionRoot)
     EXPECT_EQ(CString("Yes"), LireAfficherSetup());
     RegDeleteTree(HKEY_CURRENT_USER, "Software\\QUARTELIS");
 }
+
+TEST(LanguageLibrary, BaseLibraryAnswersOnOrdinalOne)
+{
+    HMODULE base = LoadLibraryA("UiText32.dll");
+    ASSERT_NE(nullptr, base);
+    using Entree = LONG(__stdcall*)();
+    auto entree = reinterpret_cast<Entree>(GetProcAddress(base, MAKEINTRESOURCEA(1)));
+    ASSERT_NE(nullptr, entree);
+    LONG premier = entree();
+    EXPECT_EQ(premier + 1, entree());
+    FreeLibrary(base);
+}
