@@ -15,7 +15,8 @@ struct AFX_API CRuntimeClass {
     CObject* (*m_pfnCreateObject)();
     CRuntimeClass* m_pBaseClass;
 
-    // A new object of the class, or nullptr when the class is not creatable.
+    // A new object of the class, or nullptr when the class is not creatable
+    // or its constructor failed with an exception of the library.
     CObject* CreateObject() const;
     bool IsDerivedFrom(const CRuntimeClass* base) const;
 

@@ -14,7 +14,14 @@ AFX_API HINSTANCE AfxFindResourceHandle(LPCSTR name, LPCSTR type);
 // Same for a numbered string (strings are stored sixteen to a block).
 AFX_API HINSTANCE AfxFindStringResourceHandle(UINT id);
 
-// Adds or removes a module of the chain (an extension library or the language
-// library). Removing a module that is not there does nothing.
+// Adds or removes a module at the end of the chain (the language library).
+// Removing a module that is not there does nothing.
 AFX_API void AfxAddResourceModule(HINSTANCE module);
 AFX_API void AfxRemoveResourceModule(HINSTANCE module);
+// Adds an extension library: after the program and the extension libraries
+// registered before it, before the modules added with AfxAddResourceModule.
+// AfxRemoveResourceModule takes it out again.
+AFX_API void AfxAddExtensionResourceModule(HINSTANCE module);
+// The modules of the chain after the program's, in search order.
+AFX_API int AfxGetResourceModuleCount();
+AFX_API HINSTANCE AfxGetResourceModule(int index);

@@ -28,7 +28,16 @@ bool CObject::IsKindOf(const CRuntimeClass* rtc) const
 
 CObject* CRuntimeClass::CreateObject() const
 {
-    return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
+    if (!m_pfnCreateObject)
+        return nullptr;
+    // A constructor that fails with an exception of the library's family
+    // (a document whose tables cannot be opened) makes the creation fail;
+    // the caller reports it.
+    try {
+        return m_pfnCreateObject();
+    } catch (const CException&) {
+        return nullptr;
+    }
 }
 
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
