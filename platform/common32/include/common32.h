@@ -1,6 +1,17 @@
 #pragma once
-// The suite's common library.
+// The suite's common library (COMMON32.dll): settings store, INI files, edition
+// and language, language resources, folders, texts, dates, money, teeth,
+// drawing helpers, external programs and the error log.
 
-// Edition of the product: 0 QUARTELIS, 1 Quartelis XP, 2 Quartalign XP,
-// 3 POLYMAR 2000, 4 KEVRA.
-int GetProjectType();
+#include "common32_edition.h"
+#include "common32_settings.h"
+#include "common32_resources.h"
+#include "common32_folders.h"
+#include "common32_dir_dialog.h"
+#include "common32_text.h"
+#include "common32_dates.h"
+#include "common32_money.h"
+#include "common32_teeth.h"
+#include "common32_drawing.h"
+#include "common32_process.h"
+#include "common32_log.h"
