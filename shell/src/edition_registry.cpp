@@ -9,7 +9,7 @@ public:
     CleEdition()
     {
         char classe[] = "String";
-        CString chemin = RacineRegistreEdition(GetProjectType());
+        CString chemin = DonneRacineRegistreEdition();
         if (RegCreateKeyExA(HKEY_CURRENT_USER, chemin, 0, classe, REG_OPTION_NON_VOLATILE,
                             KEY_READ | KEY_WRITE, nullptr, &m_cle, nullptr) != ERROR_SUCCESS)
             m_cle = nullptr;
@@ -28,17 +28,6 @@ private:
 };
 
 } // namespace
-
-CString RacineRegistreEdition(int edition)
-{
-    switch (edition) {
-    case 1: return "Software\\QUARTELIS XP";
-    case 2: return "Software\\QUARTALIGN XP";
-    case 3: return "Software\\Polymar";
-    case 4: return "Software\\KEVRA";
-    default: return "Software\\QUARTELIS";
-    }
-}
 
 CString LireValeurRacineEdition(const char* nom)
 {

@@ -3,9 +3,6 @@
 
 #include "afx.h"
 
-// HKCU path of the edition's root: "Software\QUARTELIS" for edition 0, ...
-CString RacineRegistreEdition(int edition);
-
 // "Afficher_Setup" of the current edition, at most 50 bytes; empty when missing.
 CString LireAfficherSetup();
 

@@ -31,6 +31,12 @@ qx_wine_start() {
     export WINEPREFIX="$1"
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1
+    # The graphics driver is checked at every start: a prefix whose registry
+    # lost it (a run killed while Wine saved it) is repaired.
+    if [ -f "$WINEPREFIX/.qx-ready" ] && [ -n "$2" ] &&
+        ! grep -q "\"Graphics\"=\"$2\"" "$WINEPREFIX/user.reg" 2>/dev/null; then
+        rm -f "$WINEPREFIX/.qx-ready"
+    fi
     if [ ! -f "$WINEPREFIX/.qx-ready" ]; then
         wineboot -i </dev/null >/dev/null 2>&1 || true
         if [ -n "$2" ]; then

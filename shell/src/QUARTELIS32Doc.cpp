@@ -1,0 +1,118 @@
+#include "QUARTELIS32Doc.h"
+
+#include <vector>
+
+#include "BtrieveException.h"
+#include "common32.h"
+#include "datastore.h"
+#include "external_libraries.h"
+#include "wmu_messages.h"
+
+namespace {
+
+constexpr UINT kMessageEchecOuverture = 30001;
+
+// The database version check of SchemaCheck.dll (its first entry): nonzero
+// when the data file has the expected version. A missing library or entry is
+// skipped.
+bool VersionBaseAttendue()
+{
+    HINSTANCE module = ChargerBibliothequeApplication("SchemaCheck.dll");
+    if (!module)
+        return true;
+    using Entree = BOOL(__stdcall*)();
+    auto entree = reinterpret_cast<Entree>(GetProcAddress(module, MAKEINTRESOURCEA(1)));
+    bool attendue = !entree || entree() != 0;
+    FreeLibrary(module);
+    return attendue;
+}
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CQUARTELIS32Doc, CDocument)
+
+BEGIN_MESSAGE_MAP(CQUARTELIS32Doc, CDocument)
+END_MESSAGE_MAP()
+
+CQUARTELIS32Doc::CQUARTELIS32Doc()
+{
+    m_nTypeProjet = GetProjectType();
+    FermerLeDossierPatient();
+
+    if (!InitialiseDonnees())
+        throw CBtrieveException(kMessageEchecOuverture);
+
+    m_nJeuDeDonnees = 0;
+    if (OuvrirLesFichiers() != 0) {
+        FermerLesFichiers();
+        throw CBtrieveException(kMessageEchecOuverture);
+    }
+    if (OuvrirLesFichiersComptables() != 0) {
+        FermerLesFichiers();
+        FermerLesFichiersComptables();
+        throw CBtrieveException(kMessageEchecOuverture);
+    }
+    if (!VersionBaseAttendue()) {
+        FermerLesFichiersComptables();
+        FermerLesFichiers();
+        throw CBtrieveException(kMessageEchecOuverture);
+    }
+}
+
+CQUARTELIS32Doc::~CQUARTELIS32Doc()
+{
+    FermerLesFichiersComptables();
+    FermerLesFichiers();
+    LibererTableDesModules();
+}
+
+BOOL CQUARTELIS32Doc::FermerLeDossierPatient()
+{
+    m_nModulePrecedent = -1;
+    m_nModuleCourant = -1;
+    UpdateAllViews(nullptr);
+    m_DossierPatient = TDossierPatient{};
+    EcrireApplicationIni("Propriétés\\BarreDeTitre", "IndexPatientCourant", 0);
+    LancerControleDentAView();
+    return TRUE;
+}
+
+void CQUARTELIS32Doc::LancerControleDentAView()
+{
+    const char* section = "Liaison\\DentAView";
+    if (LireApplicationIni(section, "Active", 0) == 0 || LireApplicationIni(section, "EnCours", 1) == 0)
+        return;
+    CString programme = LireApplicationIni(section, "Executable", "C:\\PROGRA~1\\DIGIDENT\\DENT-A~1.0\\DVCONT~1.EXE");
+    // The program path and its switch go through the one quoting helper; a
+    // failed start is logged by it.
+    RunExternalProcess(programme, std::vector<CString>{"/C"});
+    EcrireApplicationIni(section, "EnCours", 0);
+}
+
+BOOL CQUARTELIS32Doc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (!FermerLeDossierPatient())
+        return FALSE;
+    return CDocument::CanCloseFrame(pFrame);
+}
+
+void CQUARTELIS32Doc::RechargerPraticiens()
+{
+    CWnd* principale = AfxGetMainWnd();
+    int numero = principale ? static_cast<int>(principale->SendMessage(WMU_INDEX_PRATICIEN_COURANT, 0, 0)) : 0;
+    CBTrieveRecordset* praticiens = GetBtrievePraticiens();
+    praticiens->NePasAfficher(4, 9, 0);
+    praticiens->GetEqual(0, static_cast<long>(numero));
+    praticiens->NePasAfficher(0);
+    praticiens->CopyRecord(&m_Praticien, sizeof m_Praticien);
+
+    CString titre;
+    titre.Format("%s - %s %s %s", AfxFieldText(GetFileCabinet()->Cabinet().Identification).GetString(),
+                 AfxFieldText(m_Praticien.Titre).GetString(), AfxFieldText(m_Praticien.Prenom).GetString(),
+                 AfxFieldText(m_Praticien.Nom).GetString());
+    SetTitle(titre);
+
+    if (m_Praticien.NumeroPraticienLie > 0)
+        praticiens->GetEqual(0, static_cast<long>(m_Praticien.NumeroPraticienLie));
+    praticiens->CopyRecord(&m_PraticienSession, sizeof m_PraticienSession);
+}
