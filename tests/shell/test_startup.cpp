@@ -252,3 +252,17 @@ TEST(Startup, LanguageChoiceRestartsWithNodemo)
     }
     RegDeleteValue(HKEY_CURRENT_USER, kRacineEdition, "ThreadLocal");
 }
+
+TEST(Startup, NoHealthCardQuitWhenTheServiceIsShared)
+{
+    PosteDeTest poste;
+    RegWriteDword(HKEY_CURRENT_USER, std::string(kParametres) + "\\SESAM", "UseRESIP", 1);
+    ChildProcess programme;
+    ASSERT_TRUE(programme.Start(BinPath("QUARTEX.exe")));
+    HWND principale = programme.WaitForWindow(kClasse);
+    ASSERT_NE(nullptr, principale);
+    Fermer(programme, principale);
+    std::vector<std::string> journal = PosteDeTest::Journal();
+    EXPECT_TRUE(Contient(journal, "Network.dll\tDeconnection"));
+    EXPECT_FALSE(Contient(journal, "HealthCard.dll\tExecuteCommandeSV\t0\tQ"));
+}
