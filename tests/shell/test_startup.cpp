@@ -46,9 +46,11 @@ TEST(Startup, OpensTheMaximisedMainWindowAndShutsDownInOrder)
     ASSERT_TRUE(programme.Start(BinPath("QUARTEX.exe")));
     HWND principale = programme.WaitForWindow(kClasse);
     ASSERT_NE(nullptr, principale);
+    // The window exists while the frame is still being built; it is shown
+    // before the program connects.
+    EXPECT_EQ(1u, PosteDeTest::AttendreAppels("Network.dll", "Connection", 1).size());
     EXPECT_TRUE(IsWindowVisible(principale));
     EXPECT_TRUE(IsZoomed(principale));
-    EXPECT_EQ(1u, PosteDeTest::AttendreAppels("Network.dll", "Connection", 1).size());
     Fermer(programme, principale);
 
     // Shut-down: health-card quit, disconnect, then the archive manager.
@@ -96,6 +98,9 @@ TEST(Startup, SecondStartHandsItsCommandLineOverAndDoesNoShutDown)
     ASSERT_TRUE(premier.Start(BinPath("QUARTEX.exe")));
     HWND principale = premier.WaitForWindow(kClasse);
     ASSERT_NE(nullptr, principale);
+    // Settled: connected, and its message loop answers.
+    PosteDeTest::AttendreAppels("Network.dll", "Connection", 1);
+    SendMessageA(principale, WM_NULL, 0, 0);
     const size_t avant = PosteDeTest::Journal().size();
 
     for (const std::vector<std::string>& ligne : {std::vector<std::string>{"123"}, std::vector<std::string>{}}) {
