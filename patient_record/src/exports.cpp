@@ -2,17 +2,46 @@
 // and the suite's other libraries.
 #include <windows.h>
 
-class CWnd;
+#include <memory>
+
+#include "DlgModuleDEtatCivil.h"
+#include "afx.h"
+
+namespace {
+
+// The single module window; the library owns it.
+std::unique_ptr<CDlgModuleDEtatCivil> g_pModuleEtatCivil;
+AFX_EXTENSION_MODULE g_extension = {};
+
+// The module area: the main window's view, or the main window itself.
+CWnd* ZoneDesModules()
+{
+    CWnd* principale = AfxGetMainWnd();
+    HWND vue = principale && principale->m_hWnd ? ::GetDlgItem(principale->m_hWnd, AFX_IDW_PANE_FIRST) : nullptr;
+    return vue ? CWnd::FromHandle(vue) : principale;
+}
+
+} // namespace
 
 extern "C" {
 
 __stdcall CWnd* CreerModule(DWORD /*sousIndex*/)
 {
-    return nullptr;
+    if (!g_pModuleEtatCivil) {
+        auto fenetre = std::make_unique<CDlgModuleDEtatCivil>();
+        if (!fenetre->Create(ZoneDesModules()))
+            return nullptr;
+        g_pModuleEtatCivil = std::move(fenetre);
+    }
+    return g_pModuleEtatCivil.get();
 }
 
 __stdcall void DetruireModule()
 {
+    if (!g_pModuleEtatCivil)
+        return;
+    g_pModuleEtatCivil->DestroyWindow();
+    g_pModuleEtatCivil.reset();
 }
 
 __stdcall int ExecDlgRecherchePatient(CWnd* /*parent*/)
@@ -30,4 +59,21 @@ __stdcall int ExecDlgNumeroDossierODF(CWnd* /*parent*/)
     return -1;
 }
 
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD raison, LPVOID)
+{
+    if (raison == DLL_PROCESS_ATTACH) {
+        if (!AfxInitExtensionModule(g_extension, instance))
+            return FALSE;
+        new CDynLinkLibrary(g_extension);
+    } else if (raison == DLL_PROCESS_DETACH) {
+        // A window left by a caller that never asked for its destruction
+        // must not outlive the library's code.
+        if (g_pModuleEtatCivil && g_pModuleEtatCivil->m_hWnd)
+            g_pModuleEtatCivil->DestroyWindow();
+        g_pModuleEtatCivil.reset();
+        AfxTermExtensionModule(g_extension);
+    }
+    return TRUE;
 }

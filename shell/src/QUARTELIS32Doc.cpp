@@ -6,11 +6,14 @@
 #include "common32.h"
 #include "datastore.h"
 #include "external_libraries.h"
+#include "module_table.h"
 #include "wmu_messages.h"
 
 namespace {
 
 constexpr UINT kMessageEchecOuverture = 30001;
+
+CQUARTELIS32Doc* g_pDocumentDuPoste = nullptr;
 
 // The database version check of SchemaCheck.dll (its first entry): nonzero
 // when the data file has the expected version. A missing library or entry is
@@ -32,12 +35,15 @@ bool VersionBaseAttendue()
 IMPLEMENT_DYNCREATE(CQUARTELIS32Doc, CDocument)
 
 BEGIN_MESSAGE_MAP(CQUARTELIS32Doc, CDocument)
+    ON_COMMAND_RANGE(27000, 27999, &CQUARTELIS32Doc::OnCommandeModule)
+    ON_UPDATE_COMMAND_UI_RANGE(27000, 27999, &CQUARTELIS32Doc::OnUpdateCommandeModule)
 END_MESSAGE_MAP()
 
 CQUARTELIS32Doc::CQUARTELIS32Doc()
 {
     m_nTypeProjet = GetProjectType();
     FermerLeDossierPatient();
+    ConstruireTableDesModules(m_nTypeProjet, GetPrimaryLangID());
 
     if (!InitialiseDonnees())
         throw CBtrieveException(kMessageEchecOuverture);
@@ -57,10 +63,19 @@ CQUARTELIS32Doc::CQUARTELIS32Doc()
         FermerLesFichiers();
         throw CBtrieveException(kMessageEchecOuverture);
     }
+    AppliquerVariantesDeLangue(GetPrimaryLangID());
+    g_pDocumentDuPoste = this;
+}
+
+CQUARTELIS32Doc* CQUARTELIS32Doc::DocumentDuPoste()
+{
+    return g_pDocumentDuPoste;
 }
 
 CQUARTELIS32Doc::~CQUARTELIS32Doc()
 {
+    if (g_pDocumentDuPoste == this)
+        g_pDocumentDuPoste = nullptr;
     FermerLesFichiersComptables();
     FermerLesFichiers();
     LibererTableDesModules();
@@ -68,6 +83,11 @@ CQUARTELIS32Doc::~CQUARTELIS32Doc()
 
 BOOL CQUARTELIS32Doc::FermerLeDossierPatient()
 {
+    // Every module is unloaded, from the last row to the first; one that may
+    // not be left keeps the patient open.
+    for (int ligne = TAILLE_TABLE_DES_MODULES - 1; ligne >= 0; --ligne)
+        if (!DechargerModule(ligne))
+            return FALSE;
     m_nModulePrecedent = -1;
     m_nModuleCourant = -1;
     UpdateAllViews(nullptr);

@@ -6,6 +6,8 @@
 #include "afx.h"
 #include "records.h"
 
+class CDlgDeBaseDesModules;
+
 class CQUARTELIS32Doc : public CDocument {
     DECLARE_DYNCREATE(CQUARTELIS32Doc)
 public:
@@ -38,12 +40,50 @@ public:
     // Module host: activation and unloading of the module libraries, the
     // current module's share of the frame's commands, change notifications.
     BOOL ActiverModule(int nLigne);
+    BOOL ChargerEtAfficherModule(int nLigne);
+    BOOL DesactiverModule(int nLigne);
     BOOL DechargerModule(int nLigne);
     BOOL QuitterTousLesModules();
     BOOL RevenirAuModulePrecedent();
+    LRESULT TransmettreActionAuModuleCourant(WPARAM nIdAction, LPARAM nEtat);
+    LRESULT TransmettreActionDroiteAuModuleCourant(WPARAM nIdAction, LPARAM nEtat);
     BOOL CommandeAuModuleCourant(WPARAM wParam, LPARAM lParam);
+    void OnCommandeModule(UINT nId);
+    void OnUpdateCommandeModule(CCmdUI* pCmdUI);
+    void NotifierModule(int nLigne, WPARAM nCode, LPARAM nDetail);
     void NotifierTousLesModules(WPARAM nCode, LPARAM nDetail);
+    BOOL PositionnerModule(int nLigne, const CRect& rect);
+    BOOL PositionnerTousLesModules(const CRect& rect);
     int IndexDuModule(UINT nIdModule) const;
+    // The workstation's one document while it exists, for the handlers that
+    // run before a view is active.
+    static CQUARTELIS32Doc* DocumentDuPoste();
+
+    // The current module's window, or nullptr.
+    CDlgDeBaseDesModules* FenetreModuleCourant() const;
+
+    // Print routing: each print step goes to the print owner the frame keeps,
+    // or to the current module.
+    void ImprimerModule();
+    void ApercuModule();
+    void FinApercuModule(CDC* pDC, CPrintInfo* pInfo, POINT point, CView* pView);
+    BOOL PreparerImpressionModule(CPrintInfo* pInfo);
+    void DebutImpressionModule(CDC* pDC, CPrintInfo* pInfo);
+    void ImprimerPageModule(CDC* pDC, CPrintInfo* pInfo);
+    void FinImpressionModule(CDC* pDC, CPrintInfo* pInfo);
+    // The print owner (a module window or a suite dialog), kept by the
+    // frame's print requests; nullptr = none.
+    void FixerProprietaireImpression(CWnd* pProprietaire) { m_pProprietaireImpression = pProprietaire; }
+    CWnd* ProprietaireImpression() const { return m_pProprietaireImpression; }
+
+    // External program links started from the module bar.
+    void LiaisonORBImaging();
+    BOOL LancerLiaisonImagerie(int n);
+    void LiaisonNemotec();
+    void LiaisonNCeph();
+    void LiaisonPictureVault();
+    void LiaisonSkullTracer();
+    void LiaisonLaboratoire();
 
     int m_nModuleCourant = -1;
     int m_nModulePrecedent = -1;
@@ -66,6 +106,15 @@ protected:
 
 private:
     void LancerControleDentAView();
+    // The variant library a row loads instead of its own, or its own name.
+    CString BibliothequeACharger(int nLigne) const;
+    // Runs a row's external program; TRUE when the row is to be opened as a
+    // module after all.
+    BOOL LancerProgrammeExterne(int& nLigne);
+    // The window the print steps go to and whether it is the owner.
+    CWnd* CibleImpression(bool& bProprietaire) const;
+
+    CWnd* m_pProprietaireImpression = nullptr;
 };
 
 // Frees the module table's libraries and rows (the start-up calls it when no
