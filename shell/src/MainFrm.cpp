@@ -1,11 +1,30 @@
 #include "MainFrm.h"
 
+#include "QUARTELIS32Doc.h"
 #include "common32.h"
 #include "wmu_messages.h"
+
+#include <commctrl.h>
 
 namespace {
 
 const char kClasseFenetrePrincipale[] = "FENETRE_QUARTELIS32";
+
+constexpr UINT kIdBarreDeStatus = 59393;
+constexpr UINT kGabaritBarreDeTitre = 30018;
+constexpr UINT kIdBarreDeTitre = 30019;
+constexpr UINT kGabaritBarreModule = 30004;
+constexpr UINT kIdBarreModule = 30006;
+constexpr UINT kGabaritBarreAction = 30005;
+constexpr UINT kIdBarreAction = 32792;
+// Aligned top with a bottom border, tooltips, fly-by help, hidden in place.
+constexpr UINT kStyleBarreHaute = 0x2838;
+// Aligned right with a left border, tooltips, fly-by help, hidden in place.
+constexpr UINT kStyleBarreModule = 0x4138;
+constexpr UINT_PTR kMinuterieStatus = 1;
+constexpr UINT_PTR kMinuterieVidal = 2;
+
+const UINT kIndicateurs[] = {0, 31210, 31211, 31212, 31202, 31201, 31200, 59137, 59138, 59139, 30008, 30009};
 
 UINT IconeEdition(int edition)
 {
@@ -18,17 +37,15 @@ UINT IconeEdition(int edition)
     }
 }
 
+void Afficher(CControlBar& barre, bool afficher, CFrameWnd& cadre)
+{
+    if (barre.m_hWnd)
+        cadre.ShowControlBar(&barre, afficher, FALSE);
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
-
-BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_MESSAGE(WMU_LIGNE_DE_COMMANDE, &CMainFrame::OnWMUSERLigneDeCommande)
-    ON_MESSAGE(WMU_OUVRIR_MODULE, &CMainFrame::OnWMUSEROuvrirModule)
-    ON_MESSAGE(WMU_INFORME_MODULE, &CMainFrame::OnWMUSERInformeModule)
-    ON_MESSAGE(WMU_INFORME_MODULE_LOCAL, &CMainFrame::OnWMUSERInformeModuleLocal)
-    ON_WM_GETMINMAXINFO()
-END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
 
@@ -37,8 +54,17 @@ CMainFrame::~CMainFrame()
     EcrireApplicationIni("SESAM", "Fenetre", 0);
 }
 
+CQUARTELIS32Doc* CMainFrame::Document()
+{
+    return dynamic_cast<CQUARTELIS32Doc*>(GetActiveDocument());
+}
+
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
 {
+    // The common controls of the bars are loaded before the window exists,
+    // so that the window, once there, is complete soon.
+    INITCOMMONCONTROLSEX controles{sizeof controles, ICC_BAR_CLASSES | ICC_ANIMATE_CLASS | ICC_TAB_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controles);
     // The frame's own class name lets a second start find this instance.
     WNDCLASSA classe{};
     if (!GetClassInfoA(AfxGetInstanceHandle(), kClasseFenetrePrincipale, &classe)) {
@@ -62,6 +88,172 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
+int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CFrameWnd::OnCreate(lpcs) == -1)
+        return -1;
+    const bool docking = GetProjectTitleBarType() == 1;
+
+    if (!m_BarreDeStatus.CreateEx(this, SBARS_TOOLTIPS, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kIdBarreDeStatus) ||
+        !m_BarreDeStatus.SetIndicators(kIndicateurs, static_cast<int>(std::size(kIndicateurs))))
+        return -1;
+    if (LireApplicationIni("Propriétés\\BarreDeStatus", "Visible", 1) == 0)
+        OnBarCheck(kIdBarreDeStatus);
+
+    if (!m_BarreDeTitre.Create(this, kGabaritBarreDeTitre, WS_CHILD | WS_VISIBLE | kStyleBarreHaute, kIdBarreDeTitre))
+        return -1;
+    if (!docking && !m_BarreDeBoutonDeModule.Create(this, kGabaritBarreModule, WS_CHILD | WS_VISIBLE | kStyleBarreModule,
+                                                    kIdBarreModule))
+        return -1;
+    if (!DemarrerMinuterie())
+        return -1;
+    if (!m_BarreDeBoutonDAction.Create(this, kGabaritBarreAction, WS_CHILD | WS_VISIBLE | kStyleBarreHaute,
+                                       kIdBarreAction))
+        return -1;
+    EnableDocking(CBRS_ALIGN_ANY);
+    if (docking) {
+        m_BarreDeTitre.EnableDocking(CBRS_ALIGN_ANY);
+        m_BarreDeBoutonDAction.EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_BarreDeBoutonDAction, AFX_IDW_DOCKBAR_TOP);
+        DockControlBar(&m_BarreDeTitre, AFX_IDW_DOCKBAR_TOP);
+        DockControlBarLeftOf(&m_BarreDeTitre, &m_BarreDeBoutonDAction);
+    }
+    RemplirBarreAction();
+    if (docking) {
+        if (!m_BarreDeBoutonDeModule.Create(this, kGabaritBarreModule, WS_CHILD | WS_VISIBLE | kStyleBarreModule,
+                                            kIdBarreModule))
+            return -1;
+        m_BarreDeBoutonDeModule.EnableDocking(CBRS_ALIGN_ANY);
+    }
+
+    // The external link's hot key activates this window.
+    if (LireApplicationIni("LiaisonExterne", "Active", 0) == 1 && LireApplicationIni("LiaisonExterne", "Modalite", 0) == 2)
+        ::SendMessageA(m_hWnd, WM_SETHOTKEY, static_cast<WPARAM>(LireApplicationIni("LiaisonExterne\\M2", "HotKey", 0)), 0);
+
+    // The drug database is looked for once the start-up is over: a failed
+    // load by name is slow, and the start-up waits for nothing it gives.
+    SetTimer(kMinuterieVidal, 0, nullptr);
+    return 0;
+}
+
+BOOL CMainFrame::DemarrerMinuterie()
+{
+    return SetTimer(kMinuterieStatus, 1000, nullptr) != 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kMinuterieVidal) {
+        KillTimer(kMinuterieVidal);
+        VerifierBaseMedicaments();
+        return;
+    }
+    // The date and time panes.
+    if (nIDEvent != kMinuterieStatus || !m_BarreDeStatus.m_hWnd)
+        return;
+    SYSTEMTIME maintenant;
+    GetLocalTime(&maintenant);
+    CString date;
+    date.Format("%02d/%02d/%04d", maintenant.wDay, maintenant.wMonth, maintenant.wYear);
+    CString heure;
+    heure.Format("%02d:%02d", maintenant.wHour, maintenant.wMinute);
+    m_BarreDeStatus.SetPaneText(m_BarreDeStatus.CommandToIndex(30008), date);
+    m_BarreDeStatus.SetPaneText(m_BarreDeStatus.CommandToIndex(30009), heure);
+}
+
+void CMainFrame::VerifierBaseMedicaments()
+{
+    // Without the drug database its path is forgotten.
+    if (HMODULE vidal = LoadLibraryA("VIDAL32envir.dll"))
+        FreeLibrary(vidal);
+    else
+        EcrireApplicationIni("Propriétés\\Vidal", "Chemin", "");
+}
+
+void CMainFrame::DockControlBarLeftOf(CControlBar* pBarre, CControlBar* pAGaucheDe)
+{
+    if (GetProjectTitleBarType() != 1 || !pBarre || !pAGaucheDe || !pAGaucheDe->m_hWnd)
+        return;
+    RecalcLayout(TRUE);
+    CRect rect;
+    ::GetWindowRect(pAGaucheDe->m_hWnd, &rect);
+    rect.OffsetRect(1, 0);
+    DWORD style = pAGaucheDe->GetBarStyle();
+    UINT cote = (style & CBRS_ALIGN_TOP)      ? AFX_IDW_DOCKBAR_TOP
+                : (style & CBRS_ALIGN_BOTTOM) ? AFX_IDW_DOCKBAR_BOTTOM
+                : (style & CBRS_ALIGN_LEFT)   ? AFX_IDW_DOCKBAR_LEFT
+                                              : AFX_IDW_DOCKBAR_RIGHT;
+    DockControlBar(pBarre, cote, &rect);
+}
+
+void CMainFrame::RemplirBarreAction()
+{
+    // comes with the action bar's default buttons
+    m_BarreDeBoutonDAction.Reinitialiser(TRUE);
+}
+
+void CMainFrame::MasquerToutesLesBarres()
+{
+    CControlBar* barres[] = {&m_BarreDeTitre, &m_BarreDeBoutonDeModule, &m_BarreDeBoutonDAction};
+    BOOL* visibles[] = {&m_bTitreVisible, &m_bModulesVisible, &m_bActionsVisible};
+    for (size_t i = 0; i < std::size(barres); ++i) {
+        *visibles[i] = barres[i]->m_hWnd && barres[i]->IsVisible();
+        if (*visibles[i])
+            ShowControlBar(barres[i], FALSE, FALSE);
+    }
+}
+
+void CMainFrame::RestaurerBarres(BOOL bBarreModuleAussi)
+{
+    if (m_bTitreVisible)
+        FixerModuleCourant(-1);
+    CQUARTELIS32Doc* document = Document();
+    const bool patientOuvert = document && document->Patient().Numero != 0;
+    if (m_bModulesVisible && patientOuvert && bBarreModuleAussi)
+        AfficherBarreModule();
+    if (m_bActionsVisible)
+        AfficherBarreAction();
+}
+
+void CMainFrame::MasquerBarreTitre() { Afficher(m_BarreDeTitre, false, *this); }
+void CMainFrame::AfficherBarreModule() { Afficher(m_BarreDeBoutonDeModule, true, *this); }
+void CMainFrame::MasquerBarreModule() { Afficher(m_BarreDeBoutonDeModule, false, *this); }
+void CMainFrame::AfficherBarreAction() { Afficher(m_BarreDeBoutonDAction, true, *this); }
+void CMainFrame::MasquerBarreAction() { Afficher(m_BarreDeBoutonDAction, false, *this); }
+
+void CMainFrame::FixerModuleCourant(int nId)
+{
+    if (m_BarreDeTitre.m_hWnd && !m_BarreDeTitre.IsVisible())
+        ShowControlBar(&m_BarreDeTitre, TRUE, FALSE);
+    EcrireApplicationIni("Propriétés\\BarreDeTitre", "ModuleCourant", nId);
+    if (m_BarreDeTitre.m_hWnd)
+        ::InvalidateRect(m_BarreDeTitre.m_hWnd, nullptr, TRUE);
+}
+
+void CMainFrame::OnCoteBarreModule()
+{
+    DWORD style = m_BarreDeBoutonDeModule.GetBarStyle();
+    if (style & CBRS_ALIGN_LEFT)
+        style = (style & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT;
+    else
+        style = (style & ~(CBRS_ALIGN_ANY | CBRS_BORDER_ANY)) | CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT;
+    m_BarreDeBoutonDeModule.SetBarStyle(style);
+    RecalcLayout(TRUE);
+}
+
+void CMainFrame::OnUpdateCoteBarreModule(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck((m_BarreDeBoutonDeModule.GetBarStyle() & CBRS_ALIGN_LEFT) ? 1 : 0);
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The current module sees every command first.
+    if (CQUARTELIS32Doc* document = Document(); document && document->CommandeAuModuleCourant(wParam, lParam))
+        return TRUE;
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
 int CMainFrame::ChangerUtilisateur()
 {
     // Without per-user log-in the start-up goes on with nobody logged in.
@@ -71,25 +263,6 @@ int CMainFrame::ChangerUtilisateur()
 int CMainFrame::OuvrirSession()
 {
     return 1;
-}
-
-LRESULT CMainFrame::OnWMUSERLigneDeCommande(WPARAM, LPARAM lParam)
-{
-    CString ligne;
-    if (lParam) {
-        ligne = reinterpret_cast<const char*>(lParam);
-    } else {
-        // A second start left its command line in WIN.INI.
-        ligne = LireWinIni("QUARTELIS", "CmdLine", "");
-        EcrireWinIni("QUARTELIS", "CmdLine", "");
-    }
-    TraiterLigneDeCommande(ligne);
-    return 0;
-}
-
-void CMainFrame::TraiterLigneDeCommande(const CString& ligne)
-{
-    m_strDerniereLigneDeCommande = ligne;
 }
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
