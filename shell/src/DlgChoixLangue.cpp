@@ -9,7 +9,7 @@ const CDlgChoixLangue::Langue CDlgChoixLangue::s_Langues[11] = {
     {31006, 0x816}, {31007, 0x413}, {31008, 0x41D}, {31009, 0x415}, {31010, 0x408},
 };
 
-BEGIN_MESSAGE_MAP(CDlgChoixLangue, CDialog)
+BEGIN_MESSAGE_MAP(CDlgChoixLangue, CQLDialogBase)
     ON_BN_CLICKED(31000, &CDlgChoixLangue::OnFrancais)
     ON_BN_CLICKED(31001, &CDlgChoixLangue::OnAnglais)
     ON_BN_CLICKED(31002, &CDlgChoixLangue::OnAllemand)
@@ -25,19 +25,19 @@ BEGIN_MESSAGE_MAP(CDlgChoixLangue, CDialog)
 END_MESSAGE_MAP()
 
 CDlgChoixLangue::CDlgChoixLangue(CWnd* pParent)
-    : CDialog(IDD_CHOIX_LANGUE, pParent)
+    : CQLDialogBase(IDD_CHOIX_LANGUE, pParent)
 {
 }
 
 void CDlgChoixLangue::DoDataExchange(CDataExchange* pDX)
 {
-    CDialog::DoDataExchange(pDX);
+    CQLDialogBase::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_LISTE_LANGUES, m_cbLangues);
 }
 
 BOOL CDlgChoixLangue::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CQLDialogBase::OnInitDialog();
     SetWindowText(QLLoadString(IDD_CHOIX_LANGUE));
     const LANGID courante = GetLangID();
     for (const Langue& l : s_Langues) {
@@ -93,7 +93,7 @@ void CDlgChoixLangue::OnOK()
 void CDlgChoixLangue::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     if (nIDCtl < static_cast<int>(IDC_LANGUE_PREMIERE) || nIDCtl > static_cast<int>(IDC_LANGUE_DERNIERE)) {
-        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+        CQLDialogBase::OnDrawItem(nIDCtl, lpDrawItemStruct);
         return;
     }
     HDC dc = lpDrawItemStruct->hDC;

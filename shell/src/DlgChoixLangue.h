@@ -2,8 +2,9 @@
 // The interface-language choice at start: one button per language.
 
 #include "afx.h"
+#include "QLDialogBase.h"
 
-class CDlgChoixLangue : public CDialog {
+class CDlgChoixLangue : public CQLDialogBase {
 public:
     explicit CDlgChoixLangue(CWnd* pParent);
 
