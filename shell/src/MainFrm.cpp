@@ -133,6 +133,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     // The drug database is looked for once the start-up is over: a failed
     // load by name is slow, and the start-up waits for nothing it gives.
     SetTimer(kMinuterieVidal, 0, nullptr);
+    ConstruireMenus();
     return 0;
 }
 

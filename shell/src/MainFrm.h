@@ -3,6 +3,8 @@
 
 #include "afx.h"
 
+#include <memory>
+
 #include "BarreDeBoutonDAction.h"
 #include "BarreDeBoutonDeModule.h"
 #include "BarreDeTitre.h"
@@ -69,6 +71,23 @@ public:
     // Counts the act cycles of the current patient into the settings.
     void CompterCycles();
     CQUARTELIS32Doc* Document();
+
+    // Menus: the main menu (built once) and a module's own menu.
+    void ConstruireMenus();
+    void FixerMenuModule(CMenu* pMenu, int nPos1, int nPos2, int nPos3);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+
+    std::unique_ptr<CMenu> m_pMenuPrincipal;
+    CMenu* m_pMenuUtilisateurs = nullptr;
+    int m_nPosMenuPraticiens = -1;
+    int m_nPosMenuUtilisateurs = -1;
+    int m_nPosMenuActions = -1;
+    int m_nPosMenuFauteuils = -1;
+    int m_nPosMenuModules = -1;
+    int m_nPosMenuPatientsRecents = -1;
+    int m_nMedicamentsPreferesInseres = 0;
+    int m_NumerosPraticiens[30] = {};
+    int m_NumerosUtilisateurs[31] = {};
 
     // The chair of this workstation, empty when none.
     CString m_strFauteuil;
