@@ -10,6 +10,10 @@
 
 class CWnd;
 
+// Window class of the shell's main window: a second start, the network
+// library and the common library find the running shell by it.
+constexpr char kClasseFenetrePrincipale[] = "FENETRE_QUARTELIS32";
+
 // ---------------------------------------------------------------------------
 // Entries of a module library
 

@@ -1,4 +1,5 @@
 #include "MainFrm.h"
+#include "module_protocol.h"
 
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const char kClasseFenetrePrincipale[] = "FENETRE_QUARTELIS32";
 
 constexpr UINT kIdBarreDeStatus = 59393;
 constexpr UINT kGabaritBarreDeTitre = 30018;

@@ -1,4 +1,5 @@
 #include "QUARTELIS32App.h"
+#include "module_protocol.h"
 
 #include <clocale>
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-const char kClasseFenetrePrincipale[] = "FENETRE_QUARTELIS32";
 
 // The text after the program name on the process's command line.
 CString LigneDeCommandeDuProcessus()

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "FileReseau.h"
+#include "wmu_messages.h"
 
 namespace {
 
-constexpr UINT kInformeModuleLocal = WM_USER + 441;
 std::vector<std::pair<DWORD, DWORD>> g_recus;
 
 LRESULT CALLBACK ProcedureFenetre(HWND fenetre, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == kInformeModuleLocal) {
+    if (message == WMU_INFORME_MODULE_LOCAL) {
         g_recus.emplace_back(static_cast<DWORD>(wParam), static_cast<DWORD>(lParam));
         return 1;
     }

@@ -16,12 +16,7 @@
 #include "support/app_folder.h"
 #include "support/child_process.h"
 
-#if __has_include("wmu_messages.h")
 #include "wmu_messages.h"
-#else
-constexpr UINT WMU_INFORME_MODULE = WM_USER + 440;
-constexpr UINT WMU_INFORME_MODULE_LOCAL = WM_USER + 441;
-#endif
 
 using namespace qxtest;
 using qxperiphery::DossierDonneesDeTest;

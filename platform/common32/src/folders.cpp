@@ -1,5 +1,6 @@
 // The workstation's folders, kept in the settings store.
 #include "common32_folders.h"
+#include "module_protocol.h"
 
 #include "common32_edition.h"
 #include "common32_settings.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr char kSection[] = "CHEMIN";
-constexpr char kClasseFenetrePrincipale[] = "FENETRE_QUARTELIS32";
 
 enum class Dossier { Data, Radios, Textes, SonActes, SonParamActes, SonObservations, SonMemoAgenda, Backup, BackupFull,
                      Palette, Filtre };

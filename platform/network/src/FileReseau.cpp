@@ -1,4 +1,5 @@
 #include "FileReseau.h"
+#include "module_protocol.h"
 
 #include <string>
 
@@ -7,16 +8,10 @@
 #include "echecs_connexion.h"
 #include "service_journal.h"
 
-#if __has_include("wmu_messages.h")
 #include "wmu_messages.h"
-#else
-// Until the shared message table is in place.
-constexpr UINT WMU_INFORME_MODULE_LOCAL = WM_USER + 441;
-#endif
 
 namespace {
 
-constexpr const char* kClasseFenetrePrincipale = "FENETRE_QUARTELIS32";
 
 std::string Nombre(DWORD valeur) { return std::to_string(static_cast<unsigned long>(valeur)); }
 
