@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "DlgModuleDEtatCivil.h"
+#include "DlgRecherchePatient.h"
 #include "afx.h"
 
 namespace {
@@ -44,14 +45,16 @@ __stdcall void DetruireModule()
     g_pModuleEtatCivil.reset();
 }
 
-__stdcall int ExecDlgRecherchePatient(CWnd* /*parent*/)
+__stdcall int ExecDlgRecherchePatientAvecModeAppel(CWnd* parent, int modeAppel)
 {
-    return IDCANCEL;
+    CDlgRecherchePatient dialogue(parent);
+    dialogue.m_nModeAppel = modeAppel;
+    return static_cast<int>(dialogue.DoModal());
 }
 
-__stdcall int ExecDlgRecherchePatientAvecModeAppel(CWnd* /*parent*/, int /*modeAppel*/)
+__stdcall int ExecDlgRecherchePatient(CWnd* parent)
 {
-    return IDCANCEL;
+    return ExecDlgRecherchePatientAvecModeAppel(parent, 0);
 }
 
 __stdcall int ExecDlgNumeroDossierODF(CWnd* /*parent*/)

@@ -56,7 +56,11 @@ CMainFrame::~CMainFrame()
 
 CQUARTELIS32Doc* CMainFrame::Document()
 {
-    return dynamic_cast<CQUARTELIS32Doc*>(GetActiveDocument());
+    // The workstation has one document; it is also the frame's before the
+    // view is active.
+    if (auto* document = dynamic_cast<CQUARTELIS32Doc*>(GetActiveDocument()))
+        return document;
+    return CQUARTELIS32Doc::DocumentDuPoste();
 }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
@@ -93,6 +97,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     if (CFrameWnd::OnCreate(lpcs) == -1)
         return -1;
     const bool docking = GetProjectTitleBarType() == 1;
+    m_ToolTip.Create(this, TTS_ALWAYSTIP);
 
     if (!m_BarreDeStatus.CreateEx(this, SBARS_TOOLTIPS, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, kIdBarreDeStatus) ||
         !m_BarreDeStatus.SetIndicators(kIndicateurs, static_cast<int>(std::size(kIndicateurs))))
@@ -102,9 +107,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
 
     if (!m_BarreDeTitre.Create(this, kGabaritBarreDeTitre, WS_CHILD | WS_VISIBLE | kStyleBarreHaute, kIdBarreDeTitre))
         return -1;
-    if (!docking && !m_BarreDeBoutonDeModule.Create(this, kGabaritBarreModule, WS_CHILD | WS_VISIBLE | kStyleBarreModule,
-                                                    kIdBarreModule))
-        return -1;
+    for (int id : {30186, 30185, 30187})
+        AjouterBulleControle(m_BarreDeTitre, id);
+    if (!docking) {
+        AjouterBulleControle(m_BarreDeTitre, 30188);
+        if (!m_BarreDeBoutonDeModule.Create(this, kGabaritBarreModule, WS_CHILD | WS_VISIBLE | kStyleBarreModule,
+                                            kIdBarreModule))
+            return -1;
+        m_ToolTip.AddWindowTool(&m_BarreDeBoutonDeModule);
+    }
     if (!DemarrerMinuterie())
         return -1;
     if (!m_BarreDeBoutonDAction.Create(this, kGabaritBarreAction, WS_CHILD | WS_VISIBLE | kStyleBarreHaute,
@@ -119,10 +130,12 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
         DockControlBarLeftOf(&m_BarreDeTitre, &m_BarreDeBoutonDAction);
     }
     RemplirBarreAction();
+    m_ToolTip.AddWindowTool(&m_BarreDeBoutonDAction);
     if (docking) {
         if (!m_BarreDeBoutonDeModule.Create(this, kGabaritBarreModule, WS_CHILD | WS_VISIBLE | kStyleBarreModule,
                                             kIdBarreModule))
             return -1;
+        m_ToolTip.AddWindowTool(&m_BarreDeBoutonDeModule);
         m_BarreDeBoutonDeModule.EnableDocking(CBRS_ALIGN_ANY);
     }
 
@@ -135,6 +148,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
     SetTimer(kMinuterieVidal, 0, nullptr);
     ConstruireMenus();
     return 0;
+}
+
+void CMainFrame::AjouterBulleControle(CWnd& barre, int nId)
+{
+    // The tip is the second field of the control's string.
+    const CString texte = SousChaine(QLLoadString(static_cast<UINT>(nId)), 1, '\n');
+    if (HWND controle = ::GetDlgItem(barre.m_hWnd, nId))
+        m_ToolTip.AddWindowTool(controle, texte);
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_ToolTip.m_hWnd) {
+        m_ToolTip.Activate(TRUE);
+        m_ToolTip.RelayEvent(pMsg);
+    }
+    return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL CMainFrame::DemarrerMinuterie()

@@ -8,6 +8,7 @@
 #include "BarreDeBoutonDAction.h"
 #include "BarreDeBoutonDeModule.h"
 #include "BarreDeTitre.h"
+#include "common32_tooltip.h"
 #include "records/TPraticien.h"
 #include "records/TUtilisateur.h"
 
@@ -77,8 +78,10 @@ public:
     void FixerMenuModule(CMenu* pMenu, int nPos1, int nPos2, int nPos3);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
 
+    // The users popup, while it stands in the main menu; declared first so
+    // that it goes after the main menu that holds it.
+    std::unique_ptr<CMenu> m_pMenuUtilisateurs;
     std::unique_ptr<CMenu> m_pMenuPrincipal;
-    CMenu* m_pMenuUtilisateurs = nullptr;
     int m_nPosMenuPraticiens = -1;
     int m_nPosMenuUtilisateurs = -1;
     int m_nPosMenuActions = -1;
@@ -97,6 +100,7 @@ public:
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
     afx_msg LRESULT OnWMUSERLigneDeCommande(WPARAM wParam, LPARAM lParam);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
@@ -144,12 +148,15 @@ protected:
 
 private:
     void TraiterLigneDeCommande(const CString& ligne);
+    // A tooltip over a bar's control, from the control's string.
+    void AjouterBulleControle(CWnd& barre, int nId);
     void VerifierBaseMedicaments();
     // Title of the window from the practice, the user and a practitioner.
     void TitrerFenetre(const char* pszUtilisateur, const TPraticien& praticien);
 
     CString m_strDerniereLigneDeCommande;
 
+    CQLToolTip m_ToolTip;
     CStatusBar m_BarreDeStatus;
     CBarreDeTitre m_BarreDeTitre;
     CBarreDeBoutonDeModule m_BarreDeBoutonDeModule;
@@ -166,4 +173,82 @@ public:
     CString m_strTextePartage;
     BOOL m_bIndicateurPartage = FALSE;
     BYTE m_FicheMedicale[2148] = {};
+
+    // --- requests of the modules: actions, patients, documents, dialogs ---
+    // Right click of an action: offered to the current module; always 1.
+    int OnCommandeActionDroite(int nIdAction, int nEtat);
+    afx_msg LRESULT OnWMUSERActionButtonLeftClick(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERActionButtonRightClick(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+
+    // Patients: opening by number, deletion, title-bar box, town completion.
+    afx_msg LRESULT OnOuvrirPatient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOuvrirPatientAutreDroit(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOuvrirPatientModuleDefaut(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSupprimerDossierPatient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRectPatientBarreTitre(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCompleterVille(WPARAM wParam, LPARAM lParam);
+
+    // Password checks of a practitioner and of a user: nonzero = accepted.
+    LRESULT SaisirMotDePassePraticien(int nPraticien, int nType);
+    LRESULT SaisirMotDePasseUtilisateur(int nUtilisateur, int nType);
+    afx_msg LRESULT OnSaisirMotDePassePraticien(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSaisirMotDePasseUtilisateur(WPARAM wParam, LPARAM lParam);
+
+    // Services of the application object and the data library's readings.
+    afx_msg LRESULT OnLancerGestionnaireArchives(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReinitialiserCopiesImprimante(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChargerEnregistrements(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChargerActes(WPARAM wParam, LPARAM lParam);
+
+    // Appointment reminder and print message.
+    afx_msg LRESULT OnMessageRendezVous(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMessageImpression(WPARAM wParam, LPARAM lParam);
+    int m_nModeMessageRDV = 0;
+    int m_nPatientMessageRDV = 0;
+
+    // Status panes and the status animation.
+    afx_msg LRESULT OnMasquerFenetreVolet(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAfficherAnimation(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMasquerAnimation(WPARAM wParam, LPARAM lParam);
+
+    // Reference-data dialogs and the exports between quotes and acts.
+    afx_msg LRESULT OnOuvrirDialogueParametrage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAppelExportDevisActes(WPARAM wParam, LPARAM lParam);
+
+    // Colour presets of the bars and the view: the whole interface scheme.
+    afx_msg LRESULT OnCouleursPredefinies1(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCouleursPredefinies2(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCouleursPredefinies3(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCouleursPredefinies4(WPARAM wParam, LPARAM lParam);
+    // The eleven interface colours in their fixed order; answers the last
+    // write's result.
+    BOOL EcrireCouleursInterface(const COLORREF (&couleurs)[11]);
+
+    // Module documents: word processor, files, e-mail.
+    afx_msg LRESULT OnOuvrirTraitementDeTexte(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTxtheOuvertureDocument(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOuvrirDocumentTexte(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnTxtheDemandeImpressionListBoxMC(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEnvoyerDocumentParEmail(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnParametrerEmail(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOuvrirFichier(WPARAM wParam, LPARAM lParam);
+
+    // Clipboard answers and the filing of printed documents.
+    afx_msg LRESULT OnCopierChamp(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnClasserDocumentPatient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnInfoImpression(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFixerMontantSauve(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMontantSauve(WPARAM wParam, LPARAM lParam);
+    // A 64-bit amount left by a module, low half first.
+    LONGLONG m_MontantSauve = 0;
+
+    // The ORB-Imaging program's questions.
+    afx_msg LRESULT OnImagerieAutrePatient(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnLiaisonORBImaging(WPARAM wParam, LPARAM lParam);
+
+private:
+    // The title bar's patient box as last answered to a module.
+    CRect m_RectPatientBarreTitre;
+    // --- end of the requests of the modules ---
 };

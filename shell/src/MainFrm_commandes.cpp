@@ -62,12 +62,6 @@ void CMainFrame::OnCommandeActionMenu(UINT nId)
     OnCommandeAction(static_cast<int>(nId), 0);
 }
 
-LRESULT CMainFrame::OnCommandeAction(int nIdAction, int nEtat)
-{
-    // comes with the actions: the click goes to the current module
-    return ::SendMessageA(m_hWnd, WMU_ACTION_BUTTON_LEFT_CLICK, static_cast<WPARAM>(nIdAction), nEtat);
-}
-
 LRESULT CMainFrame::OnWMUSERLigneDeCommande(WPARAM, LPARAM lParam)
 {
     CString ligne;

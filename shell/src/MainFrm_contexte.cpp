@@ -184,8 +184,8 @@ LRESULT CMainFrame::FixerUtilisateurCourant(const TUtilisateur* pRecord)
 
     int numero = document->m_Utilisateur.Numero;
     if (document->m_bAucunUtilisateur) {
-        CString pseudo;
-        pseudo.LoadString(30681);
+        // The pseudo-user's name is a text of the language library.
+        const CString pseudo = QLLoadString(30681);
         TitrerFenetre(SousChaine(pseudo, 1, '\t'), document->m_Praticien);
         numero = -1;
     } else {

@@ -3,17 +3,20 @@
 // they open.
 #include "MainFrm.h"
 
+#include <vector>
+
+#include "QUARTELIS32Doc.h"
 #include "common32.h"
+#include "datastore.h"
+#include "menu_popups.h"
+#include "module_table.h"
+#include "qx_ids.h"
 
 namespace {
 
-constexpr UINT kMenuPrincipal = 30028;
-constexpr UINT kPremierCycle = 30601;
-constexpr UINT kMessageReseau = 30564;
-constexpr UINT kTexteMessageReseau = 30565;
-constexpr UINT kCommandeGroupe48 = 30566;
-constexpr UINT kTexteGroupe48 = 30567;
-constexpr int kGroupe48 = 30048;
+constexpr int kPositionMenuUtilisateurs = 5;
+constexpr int kPositionMenuParametres = 2;
+constexpr LANGID kItalien = 0x410;
 
 // The languages whose menu bar has one popup less before the modules.
 bool MenuCourt(LANGID langue)
@@ -26,25 +29,28 @@ bool MenuCourt(LANGID langue)
     }
 }
 
-// Field of a language string ("caption\ntooltip\nstatus").
-CString Champ(UINT id, int champ, char separateur = '\n')
-{
-    const CString texte = QLLoadString(id);
-    int debut = 0;
-    for (int i = 0; i < champ; ++i) {
-        const int suite = texte.Find(separateur, debut);
-        if (suite < 0)
-            return CString();
-        debut = suite + 1;
+// A menu of the frame. Windows destroys a window's menu with the window, and
+// a popup with the menu that holds it: a handle that is no longer a menu is
+// let go rather than destroyed again.
+class CMenuDuCadre : public CMenu {
+public:
+    ~CMenuDuCadre() override
+    {
+        if (m_hMenu && !::IsMenu(m_hMenu))
+            Detach();
     }
-    const int fin = texte.Find(separateur, debut);
-    return fin < 0 ? texte.Mid(debut) : texte.Mid(debut, fin - debut);
+};
+
+const TCabinet* Cabinet()
+{
+    CFileCabinet* cabinet = GetFileCabinet();
+    return cabinet ? &cabinet->Cabinet() : nullptr;
 }
 
-void Vider(CMenu& popup, int aPartirDe)
+bool UtilisateursActives()
 {
-    while (popup.GetMenuItemCount() > aPartirDe)
-        popup.DeleteMenu(aPartirDe, MF_BYPOSITION);
+    const TCabinet* cabinet = Cabinet();
+    return cabinet && cabinet->DroitsUtilisateurs != 0;
 }
 
 } // namespace
@@ -52,8 +58,8 @@ void Vider(CMenu& popup, int aPartirDe)
 void CMainFrame::ConstruireMenus()
 {
     if (!m_pMenuPrincipal) {
-        m_pMenuPrincipal = std::make_unique<CMenu>();
-        if (HMENU menu = QLLoadMenu(kMenuPrincipal))
+        m_pMenuPrincipal = std::make_unique<CMenuDuCadre>();
+        if (HMENU menu = QLLoadMenu(IDR_MENU_PRINCIPAL))
             m_pMenuPrincipal->Attach(menu);
         else
             m_pMenuPrincipal->CreateMenu(); // an empty bar rather than none
@@ -66,14 +72,41 @@ void CMainFrame::ConstruireMenus()
     m_nPosMenuUtilisateurs = -1;
     m_bAutoMenuEnable = TRUE;
 
+    // The users popup stands at position 5 while the practice has users.
+    CString texte;
+    m_pMenuPrincipal->GetMenuString(kPositionMenuUtilisateurs, texte, MF_BYPOSITION);
+    const CString libelle = GetLangID() == kItalien ? "&Utenti" : "&Utilisateurs";
+    if (UtilisateursActives()) {
+        if (texte != libelle && !m_pMenuUtilisateurs) {
+            auto popup = std::make_unique<CMenuDuCadre>();
+            if (popup->CreatePopupMenu()) {
+                popup->AppendMenu(MF_STRING, ID_CHANGER_UTILISATEUR,
+                                  SousChaine(QLLoadString(ID_CHANGER_UTILISATEUR), 2, '\n'));
+                popup->AppendMenu(MF_SEPARATOR);
+                m_pMenuPrincipal->InsertMenu(kPositionMenuUtilisateurs, MF_BYPOSITION | MF_POPUP | MF_STRING,
+                                             reinterpret_cast<UINT_PTR>(popup->m_hMenu), libelle);
+                m_pMenuUtilisateurs = std::move(popup);
+            }
+        }
+        ++m_nPosMenuActions;
+        ++m_nPosMenuFauteuils;
+        ++m_nPosMenuModules;
+        m_nPosMenuUtilisateurs = kPositionMenuUtilisateurs;
+    }
+    else if (texte == libelle || m_pMenuUtilisateurs) {
+        // Takes the popup out of the bar and destroys it.
+        m_pMenuPrincipal->DeleteMenu(kPositionMenuUtilisateurs, MF_BYPOSITION);
+        m_pMenuUtilisateurs.reset();
+    }
+
     // Install: a module's menu is ours to destroy once replaced.
     const HMENU actuel = ::GetMenu(m_hWnd);
     if (actuel != m_pMenuPrincipal->m_hMenu) {
         if (actuel && actuel != m_hMenuDefault)
             ::DestroyMenu(actuel);
         ::SetMenu(m_hWnd, m_pMenuPrincipal->m_hMenu);
-        ::DrawMenuBar(m_hWnd);
     }
+    ::DrawMenuBar(m_hWnd);
 }
 
 void CMainFrame::FixerMenuModule(CMenu* pMenu, int nPos1, int nPos2, int nPos3)
@@ -96,33 +129,55 @@ void CMainFrame::FixerMenuModule(CMenu* pMenu, int nPos1, int nPos2, int nPos3)
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
 {
     CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
-    if (bSysMenu || !pPopupMenu || pPopupMenu->GetMenuItemID(0) == kPremierCycle)
+    if (bSysMenu || !pPopupMenu || pPopupMenu->GetMenuItemID(0) == ID_AUCUN_CYCLE)
         return;
     const int index = static_cast<int>(nIndex);
+    CQUARTELIS32Doc* document = Document();
+    TCabinet cabinet{};
+    if (const TCabinet* enregistrement = Cabinet())
+        cabinet = *enregistrement;
+    const bool utilisateurs = cabinet.DroitsUtilisateurs != 0;
+    const bool groupeComptabilite = m_BarreDeBoutonDeModule.GroupeCourant() == static_cast<int>(ID_GROUPE_COMPTABILITE);
+    const int utilisateurCourant = (!document || document->m_bAucunUtilisateur) ? -1 : document->m_Utilisateur.Numero;
 
-    if (index == m_nPosMenuFauteuils) {
-        Vider(*pPopupMenu, 1);
-        pPopupMenu->CheckMenuItem(0, MF_BYPOSITION | (m_strFauteuil.IsEmpty() ? MF_CHECKED : MF_UNCHECKED));
+    if (index == m_nPosMenuPraticiens) {
+        // The pseudo-practitioners belong to accounting: its group or the stock module.
+        bool pseudos = groupeComptabilite;
+        if (TInfoModule* table = TableDesModules(); table && document && document->m_nModuleCourant >= 0)
+            pseudos = pseudos || table[document->m_nModuleCourant].m_nIdCommande == static_cast<int>(ID_MODULE_STOCK);
+        RemplirMenuPraticiens(*pPopupMenu, static_cast<int>(IndexPraticienCourant()), pseudos, cabinet,
+                              m_NumerosPraticiens);
+        if (!pseudos && document) {
+            document->m_bPseudoPraticien1 = FALSE;
+            document->m_bPseudoPraticien2 = FALSE;
+            document->m_bPseudoPraticien3 = FALSE;
+        }
     }
 
+    if (index == m_nPosMenuUtilisateurs && utilisateurs)
+        RemplirMenuUtilisateurs(*pPopupMenu, utilisateurCourant, m_NumerosUtilisateurs);
+
+    if (index == m_nPosMenuPatientsRecents)
+        RemplirMenuPatientsRecents(*pPopupMenu, document ? document->Patient().Numero : 0);
+
+    if (index == m_nPosMenuFauteuils)
+        RemplirMenuFauteuils(*pPopupMenu, m_strFauteuil);
+
     if (index == m_nPosMenuActions) {
-        Vider(*pPopupMenu, 0);
-        int n = 0;
-        for (int id : m_BarreDeBoutonDAction.IdsDesBoutons()) {
-            if (id == 0)
-                continue;
-            ++n;
-            CString texte;
-            texte.Format("%s\tCtrl+%d", Champ(id, 0).GetString(), n % 10);
-            const UINT coche = m_BarreDeBoutonDAction.EtatBouton(id) == CBarreDeBoutonDAction::kEnfonce
-                ? MF_CHECKED : MF_UNCHECKED;
-            pPopupMenu->AppendMenu(MF_STRING | coche, id, texte);
-        }
-        pPopupMenu->AppendMenu(MF_SEPARATOR);
-        pPopupMenu->AppendMenu(MF_STRING, kMessageReseau, QLLoadString(kTexteMessageReseau));
-        if (m_BarreDeBoutonDeModule.GroupeCourant() == kGroupe48) {
-            pPopupMenu->AppendMenu(MF_SEPARATOR);
-            pPopupMenu->AppendMenu(MF_STRING, kCommandeGroupe48, QLLoadString(kTexteGroupe48));
-        }
+        std::vector<BoutonDuMenuActions> boutons;
+        for (int id : m_BarreDeBoutonDAction.IdsDesBoutons())
+            boutons.push_back({id, m_BarreDeBoutonDAction.EtatBouton(id) == CBarreDeBoutonDAction::kEnfonce});
+        RemplirMenuActions(*pPopupMenu, boutons, groupeComptabilite);
+    }
+
+    if (index == m_nPosMenuModules)
+        RemplirMenuModules(*pPopupMenu, m_BarreDeBoutonDeModule.m_GroupesVisibles,
+                           m_BarreDeBoutonDeModule.m_nGroupeCourant, m_BarreDeBoutonDeModule.m_TablePaires.data(),
+                           CBarreDeBoutonDeModule::kNombreDePaires);
+
+    if (index == kPositionMenuParametres) {
+        const TUtilisateur* connecte = (utilisateurs && utilisateurCourant != -1) ? &document->m_Utilisateur : nullptr;
+        if (RemplirMenuParametres(*pPopupMenu, cabinet, connecte, m_nMedicamentsPreferesInseres))
+            AfxMessageBox(QLLoadString(IDS_DROIT_REFUSE)); // the language library's text
     }
 }

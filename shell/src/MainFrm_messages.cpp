@@ -1,5 +1,6 @@
 // The frame's message map and the private messages of the modules and the
-// bars: bars, shared values, shell presence.
+// bars: bars, shared values, shell presence, the application object's
+// services and the data library's readings for the modules.
 #include "MainFrm.h"
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "QUARTELIS32Doc.h"
 #include "QUARTELIS32App.h"
 #include "common32.h"
+#include "datastore.h"
 #include "wmu_messages.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -44,6 +46,46 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_MESSAGE(WMU_SHELL_ACTIF, &CMainFrame::OnShellActif)
     ON_MESSAGE(WMU_FIXER_INDICATEUR_CADRE, &CMainFrame::OnFixerIndicateurCadre)
     ON_MESSAGE(WMU_COPIER_FICHE_MEDICALE, &CMainFrame::OnFixerFicheMedicale)
+    ON_WM_SYSCOMMAND()
+    ON_MESSAGE(WMU_ACTION_BUTTON_LEFT_CLICK, &CMainFrame::OnWMUSERActionButtonLeftClick)
+    ON_MESSAGE(WMU_ACTION_BUTTON_RIGHT_CLICK, &CMainFrame::OnWMUSERActionButtonRightClick)
+    ON_MESSAGE(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, &CMainFrame::OnOuvrirDialogueParametrage)
+    ON_MESSAGE(WMU_OUVRIR_PATIENT, &CMainFrame::OnOuvrirPatient)
+    ON_MESSAGE(WMU_SUPPRIMER_DOSSIER_PATIENT, &CMainFrame::OnSupprimerDossierPatient)
+    ON_MESSAGE(WMU_OUVRIR_PATIENT_MODULE_DEFAUT, &CMainFrame::OnOuvrirPatientModuleDefaut)
+    ON_MESSAGE(WMU_RECT_PATIENT_BARRE_TITRE, &CMainFrame::OnRectPatientBarreTitre)
+    ON_MESSAGE(WMU_OUVRIR_PATIENT_AUTRE_DROIT, &CMainFrame::OnOuvrirPatientAutreDroit)
+    ON_MESSAGE(WMU_SAISIR_MOT_DE_PASSE_PRATICIEN, &CMainFrame::OnSaisirMotDePassePraticien)
+    ON_MESSAGE(WMU_COMPLETER_VILLE, &CMainFrame::OnCompleterVille)
+    ON_MESSAGE(WMU_LANCER_GESTIONNAIRE_ARCHIVES, &CMainFrame::OnLancerGestionnaireArchives)
+    ON_MESSAGE(WMU_CHARGER_ENREGISTREMENTS, &CMainFrame::OnChargerEnregistrements)
+    ON_MESSAGE(WMU_CHARGER_ACTES, &CMainFrame::OnChargerActes)
+    ON_MESSAGE(WMU_MESSAGE_RENDEZ_VOUS, &CMainFrame::OnMessageRendezVous)
+    ON_MESSAGE(WMU_MASQUER_FENETRE_VOLET, &CMainFrame::OnMasquerFenetreVolet)
+    ON_MESSAGE(WMU_APPEL_EXPORT_DEVIS_ACTES, &CMainFrame::OnAppelExportDevisActes)
+    ON_MESSAGE(WMU_MESSAGE_IMPRESSION, &CMainFrame::OnMessageImpression)
+    ON_MESSAGE(WMU_COULEURS_PREDEFINIES_1, &CMainFrame::OnCouleursPredefinies1)
+    ON_MESSAGE(WMU_COULEURS_PREDEFINIES_2, &CMainFrame::OnCouleursPredefinies2)
+    ON_MESSAGE(WMU_COULEURS_PREDEFINIES_3, &CMainFrame::OnCouleursPredefinies3)
+    ON_MESSAGE(WMU_COULEURS_PREDEFINIES_4, &CMainFrame::OnCouleursPredefinies4)
+    ON_MESSAGE(WMU_OUVRIR_TRAITEMENT_DE_TEXTE, &CMainFrame::OnOuvrirTraitementDeTexte)
+    ON_MESSAGE(WMU_TXTHE_OUVERTURE_DOCUMENT, &CMainFrame::OnTxtheOuvertureDocument)
+    ON_MESSAGE(WMU_OUVRIR_DOCUMENT_TEXTE, &CMainFrame::OnOuvrirDocumentTexte)
+    ON_MESSAGE(WMU_TXTHE_DEMANDE_IMPRESSION_LISTBOXMC, &CMainFrame::OnTxtheDemandeImpressionListBoxMC)
+    ON_MESSAGE(WMU_COPIER_CHAMP, &CMainFrame::OnCopierChamp)
+    ON_MESSAGE(WMU_ENVOYER_DOCUMENT_PAR_EMAIL, &CMainFrame::OnEnvoyerDocumentParEmail)
+    ON_MESSAGE(WMU_CLASSER_DOCUMENT_PATIENT, &CMainFrame::OnClasserDocumentPatient)
+    ON_MESSAGE(WMU_INFO_IMPRESSION, &CMainFrame::OnInfoImpression)
+    ON_MESSAGE(WMU_FIXER_MONTANT_SAUVE, &CMainFrame::OnFixerMontantSauve)
+    ON_MESSAGE(WMU_MONTANT_SAUVE, &CMainFrame::OnMontantSauve)
+    ON_MESSAGE(WMU_SAISIR_MOT_DE_PASSE_UTILISATEUR, &CMainFrame::OnSaisirMotDePasseUtilisateur)
+    ON_MESSAGE(WMU_PARAMETRER_EMAIL, &CMainFrame::OnParametrerEmail)
+    ON_MESSAGE(WMU_REINITIALISER_COPIES_IMPRIMANTE, &CMainFrame::OnReinitialiserCopiesImprimante)
+    ON_MESSAGE(WMU_AFFICHER_ANIMATION, &CMainFrame::OnAfficherAnimation)
+    ON_MESSAGE(WMU_MASQUER_ANIMATION, &CMainFrame::OnMasquerAnimation)
+    ON_MESSAGE(WMU_OUVRIR_FICHIER, &CMainFrame::OnOuvrirFichier)
+    ON_MESSAGE(WMU_IMAGERIE_AUTRE_PATIENT, &CMainFrame::OnImagerieAutrePatient)
+    ON_MESSAGE(WMU_LIAISON_ORB_IMAGING, &CMainFrame::OnLiaisonORBImaging)
     ON_COMMAND_EX(30006, &CFrameWnd::OnBarCheck)
     ON_COMMAND_EX(30019, &CFrameWnd::OnBarCheck)
     ON_COMMAND_EX(32792, &CFrameWnd::OnBarCheck)
@@ -70,6 +112,7 @@ LRESULT CMainFrame::OnMasquerBarres(WPARAM wParam, LPARAM lParam)
 
 LRESULT CMainFrame::OnReconstruireMenus(WPARAM, LPARAM)
 {
+    ConstruireMenus();
     RestaurerBarres(TRUE);
     RemplirBarreAction();
     CQUARTELIS32Doc* document = Document();
@@ -204,5 +247,36 @@ LRESULT CMainFrame::OnFixerFicheMedicale(WPARAM, LPARAM lParam)
     if (!lParam)
         return 0;
     std::memcpy(m_FicheMedicale, reinterpret_cast<const void*>(lParam), sizeof m_FicheMedicale);
+    return 1;
+}
+
+LRESULT CMainFrame::OnLancerGestionnaireArchives(WPARAM, LPARAM)
+{
+    if (CQUARTELIS32App* application = AppliQuartelis())
+        application->LancerGestionnaireArchives();
+    return 1;
+}
+
+LRESULT CMainFrame::OnReinitialiserCopiesImprimante(WPARAM, LPARAM)
+{
+    if (CQUARTELIS32App* application = AppliQuartelis())
+        application->ReinitialiserCopiesImprimante();
+    return 0;
+}
+
+// The module's window (wParam) gets each record of the patient (lParam) as
+// one message, before the reading returns.
+LRESULT CMainFrame::OnChargerEnregistrements(WPARAM wParam, LPARAM lParam)
+{
+    if (CBtrieveActesSPO* actes = GetBtrieveActesSPO())
+        actes->EnvoyerEnregistrementsPatient(static_cast<int>(lParam), reinterpret_cast<HWND>(wParam),
+                                             WMU_ENREGISTREMENT_LU, -1);
+    return 1;
+}
+
+LRESULT CMainFrame::OnChargerActes(WPARAM wParam, LPARAM lParam)
+{
+    if (CBtrieveFichesPatient* fiches = GetBtrieveFichesPatient())
+        fiches->EnvoyerEnregistrementsPatient(static_cast<int>(lParam), reinterpret_cast<HWND>(wParam), WMU_ACTE_LU, -1);
     return 1;
 }

@@ -64,9 +64,7 @@ template <typename Cadre> void RelaisFermerBulleDuCadre(Cadre& cadre)
 
 CQUARTELIS32Doc* CMainFrame::DocumentDesModules()
 {
-    if (auto* document = dynamic_cast<CQUARTELIS32Doc*>(GetActiveDocument()))
-        return document;
-    return CQUARTELIS32Doc::DocumentDuPoste();
+    return Document();
 }
 
 LRESULT CMainFrame::OnWMUSEROuvrirModule(WPARAM wParam, LPARAM)

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kCouleurFondParDefaut = 16505800;
 constexpr UINT kMenuCouleurs = 30035;
+constexpr UINT kLogo = 30675;
+constexpr UINT kLogoVariante = 30453;
 constexpr char kSectionDialogues[] = "Propriétés\\Dialogues";
 
 // The current module is the word processor.
@@ -93,6 +95,9 @@ BOOL CQUARTELIS32View::OnEraseBkgnd(CDC* pDC)
     HBRUSH pinceau = ::CreateSolidBrush(couleur);
     ::FillRect(pDC->m_hDC, &client, pinceau);
     ::DeleteObject(pinceau);
+    if (GetProjectType() == 0 && LireApplicationIni("POSTE", "MIRZAL", 0) != 0)
+        DessineUnBitmap(pDC->m_hDC, client, kLogoVariante);
+    DessineUnBitmapAMasque(pDC->m_hDC, client, kLogo);
     return TRUE;
 }
 

@@ -126,7 +126,8 @@ BOOL CQUARTELIS32Doc::ActiverModule(int nLigne)
 
     if (LireCabinetOctet(kOctetDroitsParUtilisateur) != 0 && m_Utilisateur.Numero != -1 && ligne->m_nDroit != AUCUN_DROIT
         && !VerifieDroitUtilisateur(ligne->m_nDroit, 0, &m_Utilisateur)) {
-        AfxMessageBox(kTexteDroitRefuse);
+        // The refusal is a text of the language library.
+        AfxMessageBox(QLLoadString(kTexteDroitRefuse));
         return FALSE;
     }
 

@@ -199,6 +199,17 @@ TEST(ModalDialog, EndDialogInOnInitDialogEndsBeforeShowing)
     EXPECT_EQ(nullptr, dlg.m_hWnd);
 }
 
+TEST(ModalDialog, EndDialogWhileShowingEndsWithoutTheLoop)
+{
+    // Ended from the activation, before the modal loop: the loop must not
+    // start again and wait for another end.
+    CDlgEchange dlg;
+    DialogAnswerer answerer;
+    answerer.Then([&](qxtest::DialogView&) { dlg.EndDialog(9); });
+    EXPECT_EQ(9, dlg.DoModal());
+    EXPECT_EQ(1u, answerer.Seen().size());
+}
+
 TEST(ModalDialog, AMissingTemplateGivesMinusOne)
 {
     CDialog modal(9999);

@@ -4,7 +4,11 @@
 
 #include "afx.h"
 
+#include <commctrl.h>
+
 #include <cstring>
+#include <vector>
+#include <algorithm>
 #include <optional>
 
 #include "startup_fixture.h"
@@ -118,6 +122,47 @@ std::string Titre(HWND fenetre)
     char texte[512] = "";
     GetWindowTextA(fenetre, texte, sizeof texte);
     return texte;
+}
+
+// The windows that have a tip in one of the frame's tooltip controls.
+std::vector<HWND> FenetresAvecBulle(HWND cadre)
+{
+    struct Recherche {
+        HWND cadre;
+        std::vector<HWND> bulles;
+    } recherche{cadre, {}};
+    DWORD pid = 0;
+    const DWORD fil = GetWindowThreadProcessId(cadre, &pid);
+    struct Enumeration {
+        static BOOL CALLBACK Fenetre(HWND h, LPARAM p)
+        {
+            auto& r = *reinterpret_cast<Recherche*>(p);
+            char classe[64] = "";
+            GetClassNameA(h, classe, sizeof classe);
+            if (lstrcmpiA(classe, "tooltips_class32") == 0 && GetWindow(h, GW_OWNER) == r.cadre)
+                r.bulles.push_back(h);
+            return TRUE;
+        }
+    };
+    EnumThreadWindows(fil, &Enumeration::Fenetre, reinterpret_cast<LPARAM>(&recherche));
+    std::vector<HWND> outils;
+    MemoireDistante memoire(cadre, sizeof(TOOLINFOA));
+    for (HWND bulle : recherche.bulles) {
+        const auto n = SendMessageA(bulle, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < n; ++i) {
+            TOOLINFOA ti{};
+            ti.cbSize = sizeof ti;
+            memoire.Ecrire(ti);
+            if (SendMessageA(bulle, TTM_ENUMTOOLSA, static_cast<WPARAM>(i), static_cast<LPARAM>(memoire.Adresse())))
+                outils.push_back(reinterpret_cast<HWND>(memoire.Lire<TOOLINFOA>(static_cast<LRESULT>(memoire.Adresse())).uId));
+        }
+    }
+    return outils;
+}
+
+bool AUneBulle(const std::vector<HWND>& outils, HWND fenetre)
+{
+    return fenetre && std::find(outils.begin(), outils.end(), fenetre) != outils.end();
 }
 
 std::optional<DWORD> ModuleCourantEnregistre()
@@ -291,6 +336,13 @@ TEST(CadreDisposition, FixedLayoutStacksTheTopBarsAndPutsModulesOnTheRight)
     EXPECT_EQ(0, action.left);
     EXPECT_EQ(status.top, modules.bottom);
     EXPECT_EQ(client.bottom, status.bottom);
+
+    // Tips over the title bar's buttons, its animation and the two other bars.
+    const std::vector<HWND> outils = FenetresAvecBulle(p.Fenetre());
+    for (int id : {30186, 30185, 30187, 30188})
+        EXPECT_TRUE(AUneBulle(outils, GetDlgItem(p.Barre(kBarreDeTitre), id))) << id;
+    EXPECT_TRUE(AUneBulle(outils, p.Barre(kBarreModule)));
+    EXPECT_TRUE(AUneBulle(outils, p.Barre(kBarreAction)));
 }
 
 TEST(CadreDisposition, DockingLayoutPutsTheTitleBarInTheActionBarsRow)
@@ -303,6 +355,14 @@ TEST(CadreDisposition, DockingLayoutPutsTheTitleBarInTheActionBarsRow)
     EXPECT_EQ(action.top, titre.top);
     EXPECT_GE(titre.left, action.right);
     EXPECT_NE(nullptr, p.Barre(kBarreModule));
+
+    // The animation has no tip in this layout.
+    const std::vector<HWND> outils = FenetresAvecBulle(p.Fenetre());
+    for (int id : {30186, 30185, 30187})
+        EXPECT_TRUE(AUneBulle(outils, GetDlgItem(p.Barre(kBarreDeTitre), id))) << id;
+    EXPECT_FALSE(AUneBulle(outils, GetDlgItem(p.Barre(kBarreDeTitre), 30188)));
+    EXPECT_TRUE(AUneBulle(outils, p.Barre(kBarreModule)));
+    EXPECT_TRUE(AUneBulle(outils, p.Barre(kBarreAction)));
 }
 
 TEST(CadreDisposition, StatusBarSettingZeroStartsWithoutItAndStays)

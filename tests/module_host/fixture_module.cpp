@@ -56,11 +56,24 @@ public:
         Noter("informe:%ld:%ld", static_cast<long>(wParam), static_cast<long>(lParam));
         return 1;
     }
+    // Action clicks: the button state it gets is its answer, so a test
+    // chooses whether the module handled the action.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER + 318 || message == WM_USER + 319) {
+            Noter(message == WM_USER + 318 ? "action:%ld:%ld" : "actiondroite:%ld:%ld", static_cast<long>(wParam),
+                  static_cast<long>(lParam));
+            return lParam;
+        }
+        return CDlgDeBaseDesModules::WindowProc(message, wParam, lParam);
+    }
     void OnMenuCommand(UINT nId) override { Noter("menu:%ld", static_cast<long>(nId)); }
     BOOL OnCommand(WPARAM wParam, LPARAM) override
     {
-        Noter("commande:%ld", static_cast<long>(LOWORD(wParam)));
-        return TRUE;
+        // The frame's module commands are left to the frame.
+        const UINT id = LOWORD(wParam);
+        Noter("commande:%ld", static_cast<long>(id));
+        return id < 30036 || id > 30141;
     }
     void OnFilePrint() override { Noter("imprimer"); }
     BOOL OnPreparePrinting(CPrintInfo*) override

@@ -14,6 +14,7 @@
 #include "change_relay.h"
 #include "module_host_fixture.h"
 #include "module_table.h"
+#include "support/app_folder.h"
 #include "support/dialog_answerer.h"
 #include "wmu_messages.h"
 
@@ -476,3 +477,56 @@ TEST_F(HoteDesModulesTest, PrintRequestsKeepOrForgetTheOwner)
     EXPECT_EQ((Evts{"libre:imprimer"}), Evenements());
 }
 
+
+TEST_F(HoteDesModulesTest, TheViewPaintsItsBackgroundOnlyWithoutCurrentModule)
+{
+    constexpr COLORREF kFond = RGB(10, 200, 30);
+    constexpr COLORREF kTemoin = RGB(1, 2, 3);
+    EcrireApplicationIni("Propriétés\\Dialogues", "BkgColor", static_cast<int>(kFond));
+    // The pictures are the program's own resources.
+    HMODULE programme = LoadLibraryExA(BinPath("QUARTEX.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, programme);
+    AfxAddResourceModule(programme);
+    // The test owns the document: it must outlive its only view.
+    m_document->m_bAutoDelete = FALSE;
+    CCreateContext contexte;
+    contexte.m_pCurrentDoc = m_document.get();
+    auto* vue = new CQUARTELIS32View; // a view deletes itself with its window
+    ASSERT_TRUE(vue->Create(nullptr, "vue", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &m_principale, 1, &contexte));
+
+    // Erases into a memory picture first filled with a witness colour.
+    auto effacer = [&](COLORREF& coin, COLORREF& centre) {
+        HDC ecran = ::GetDC(vue->m_hWnd);
+        HDC memoire = ::CreateCompatibleDC(ecran);
+        HBITMAP image = ::CreateCompatibleBitmap(ecran, 400, 300);
+        HGDIOBJ ancienne = ::SelectObject(memoire, image);
+        RECT tout{0, 0, 400, 300};
+        HBRUSH temoin = ::CreateSolidBrush(kTemoin);
+        ::FillRect(memoire, &tout, temoin);
+        ::DeleteObject(temoin);
+        ::SendMessageA(vue->m_hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memoire), 0);
+        coin = ::GetPixel(memoire, 1, 1);
+        centre = ::GetPixel(memoire, 200, 150);
+        ::SelectObject(memoire, ancienne);
+        ::DeleteObject(image);
+        ::DeleteDC(memoire);
+        ::ReleaseDC(vue->m_hWnd, ecran);
+    };
+    COLORREF coin = 0, centre = 0;
+    effacer(coin, centre);
+    EXPECT_EQ(kFond, coin);
+    // The logo covers the middle.
+    EXPECT_NE(kFond, centre);
+    EXPECT_NE(kTemoin, centre);
+
+    Declarer(1, kLibre, 1001, 0, 0);
+    ASSERT_TRUE(m_document->ActiverModule(1));
+    effacer(coin, centre);
+    EXPECT_EQ(kTemoin, coin);
+    EXPECT_EQ(kTemoin, centre);
+    // The module windows live in the view: they go first.
+    EXPECT_TRUE(m_document->FermerLeDossierPatient());
+    vue->DestroyWindow();
+    AfxRemoveResourceModule(programme);
+    FreeLibrary(programme);
+}

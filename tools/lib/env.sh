@@ -30,7 +30,7 @@ qx_build() {
 qx_wine_start() {
     export WINEPREFIX="$1"
     mkdir -p "$WINEPREFIX"
-    wineserver -p </dev/null >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1 || true # already running is fine
     # The graphics driver is checked at every start: a prefix whose registry
     # lost it (a run killed while Wine saved it) is repaired.
     if [ -f "$WINEPREFIX/.qx-ready" ] && [ -n "$2" ] &&

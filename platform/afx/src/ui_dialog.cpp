@@ -222,7 +222,9 @@ INT_PTR CDialog::DoModal()
         // the screen.
         if (!(GetStyle() & WS_VISIBLE))
             ShowWindow(SW_SHOWNORMAL);
-        RunModalLoop((GetStyle() & DS_NOIDLEMSG) ? MLF_NOIDLEMSG : 0);
+        // The showing (activation) may already have ended the dialog.
+        if (m_nFlags & WF_CONTINUEMODAL)
+            RunModalLoop((GetStyle() & DS_NOIDLEMSG) ? MLF_NOIDLEMSG : 0);
     }
     m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
 

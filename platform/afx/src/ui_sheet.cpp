@@ -332,7 +332,9 @@ INT_PTR CPropertySheet::DoModal()
     if (created && (m_nFlags & WF_CONTINUEMODAL)) {
         if (!(GetStyle() & WS_VISIBLE))
             ShowWindow(SW_SHOWNORMAL);
-        RunModalLoop(0);
+        // The showing (activation) may already have ended the sheet.
+        if (m_nFlags & WF_CONTINUEMODAL)
+            RunModalLoop(0);
     }
     m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
     if (m_hWnd)

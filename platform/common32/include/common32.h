@@ -15,3 +15,4 @@
 #include "common32_drawing.h"
 #include "common32_process.h"
 #include "common32_log.h"
+#include "common32_tooltip.h"

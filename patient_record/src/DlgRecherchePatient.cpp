@@ -1,0 +1,626 @@
+#include "DlgRecherchePatient.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "DlgModuleDEtatCivil.h"
+#include "PatientChoisi.h"
+#include "common32.h"
+#include "wmu_messages.h"
+
+std::vector<std::int32_t> g_NumerosListes;
+
+namespace {
+
+constexpr char kSection[] = "Propriétés\\Dialogues\\DlgRecherchePatient";
+
+enum : int {
+    IDC_NOM = 7451,
+    IDC_PRENOM = 7453,
+    IDC_TELEPHONE = 7454,
+    IDC_LISTE = 7455,
+    IDC_LIBELLE_NOM = 7456,
+    IDC_LIBELLE_PRENOM = 7458,
+    IDC_LIBELLE_TELEPHONE = 7459,
+    IDC_NOMBRE_TROUVES = 7460,
+    IDC_EN_COURS_UNIQUEMENT = 7469,
+    IDC_MONTRER_CLAVIER = 7470,
+    IDC_CACHER_CLAVIER = 7471,
+    IDC_DOSSIER_UNIQUEMENT = 7473,
+    IDC_FAMILLE = 2555,
+    IDC_NOUVEAU_PATIENT = 24055,
+};
+
+constexpr UINT kTexteNombreTrouves = 7989;
+constexpr UINT kTexteCivilites = 6025;
+
+// Text limits of the search fields.
+constexpr int kLongueurNom = 32;
+constexpr int kLongueurTelephone = 19;
+
+// The list's default layout: two leading fields, the number of columns, then
+// each column's index and right edge in percent.
+constexpr char kDispositionParDefaut[] = "0;1;5;0,12;1,42;2,64;3,84;4,100";
+constexpr char kDispositionItalienne[] = "0;1;4;1,42;2,64;3,84;4,100";
+
+// What each column of the list shows, and its title.
+enum Colonne : int { COL_NUMERO, COL_NOM, COL_PRENOM, COL_TELEPHONE, COL_NAISSANCE, NB_COLONNES };
+constexpr UINT kTitresColonnes[NB_COLONNES] = {7461, 7462, 7463, 7465, 7464};
+
+// Silences statuses of a table for as long as it lives, then restores them.
+class CSilenceStatuts {
+public:
+    CSilenceStatuts(CBTrieveRecordset* table, int statut1, int statut2 = 0) : m_table(table)
+    {
+        if (m_table)
+            m_table->NePasAfficher(statut1, statut2, 0);
+    }
+    ~CSilenceStatuts()
+    {
+        if (m_table)
+            m_table->NePasAfficher(0);
+    }
+    CSilenceStatuts(const CSilenceStatuts&) = delete;
+    CSilenceStatuts& operator=(const CSilenceStatuts&) = delete;
+
+private:
+    CBTrieveRecordset* m_table;
+};
+
+// A telephone number without its grouping (blanks, dots, dashes).
+CString SansMiseEnForme(const CString& telephone)
+{
+    std::string chiffres;
+    for (char c : telephone.str()) {
+        if (c != ' ' && c != '.' && c != '-')
+            chiffres += c;
+    }
+    return CString(chiffres.c_str());
+}
+
+// Whether the text starts with the prefix, which is already in capitals.
+bool CommencePar(CString texte, const CString& prefixe)
+{
+    texte.MakeUpper();
+    return texte.str().compare(0, prefixe.str().size(), prefixe.str()) == 0;
+}
+
+CString TexteSaisi(const CWnd& champ)
+{
+    CString texte;
+    champ.GetWindowText(texte);
+    return texte;
+}
+
+CString TexteDeColonne(const TPatient& patient, int colonne)
+{
+    switch (colonne) {
+    case COL_NUMERO: {
+        CString numero;
+        numero.Format("%d", static_cast<int>(patient.Numero));
+        return numero;
+    }
+    case COL_NOM:
+        return AfxFieldText(patient.Nom);
+    case COL_PRENOM:
+        return AfxFieldText(patient.Prenom);
+    case COL_TELEPHONE:
+        return FormateTelephoneStr(AfxFieldText(patient.Telephone1));
+    case COL_NAISSANCE: {
+        UINT32 date = 0;
+        std::memcpy(&date, &patient.DateNaissance, sizeof date);
+        return FormateDateNaissanceStr(date);
+    }
+    default:
+        return {};
+    }
+}
+
+CString NomDe(const TPatient& p) { return AfxFieldText(p.Nom); }
+CString NomDeJeuneFilleDe(const TPatient& p) { return AfxFieldText(p.NomJeuneFille); }
+CString NumeroSecuDe(const TPatient& p) { return AfxFieldText(p.NumeroSecu); }
+CString NumeroFicheDe(const TPatient& p) { return AfxFieldText(p.NumeroFiche); }
+
+struct TNomExemple {
+    const char* nom;
+    const char* prenom;
+};
+
+// The sample patient's names in the interface's language.
+TNomExemple NomExemple(LANGID langue)
+{
+    switch (langue) {
+    case LANG_GREEK: // code page 1253
+        return {"\xD0\xC1\xD0\xC1\xC4\xCF\xD0\xCF\xD5\xCB\xCF\xD3", "\xC3\xE9\xFE\xF1\xE3\xEF\xF2"};
+    case LANG_ENGLISH:
+        return {"SMITH", "John"};
+    case LANG_SPANISH:
+        return {"GARCÍA", "José"};
+    case LANG_ITALIAN:
+        return {"ROSSI", "Mario"};
+    case LANG_POLISH:
+        return {"KOWALSKI", "Jan"};
+    case LANG_PORTUGUESE:
+        return {"SILVA", "João"};
+    case LANG_RUSSIAN: // code page 1251
+        return {"\xC8\xC2\xC0\xCD\xCE\xC2", "\xC8\xE2\xE0\xED"};
+    case LANG_SWEDISH:
+        return {"ANDERSSON", "Lars"};
+    case LANG_GERMAN:
+        return {"MÜLLER", "Jean"};
+    default:
+        return {"DUPONT", "Jean"};
+    }
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDlgRecherchePatient, CQLDialogBase)
+    ON_NOTIFY(NM_SETFOCUS, IDC_LISTE, &CDlgRecherchePatient::OnSetfocusListe)
+    ON_NOTIFY(NM_DBLCLK, IDC_LISTE, &CDlgRecherchePatient::OnDblclkListe)
+    ON_NOTIFY(NM_CLICK, IDC_LISTE, &CDlgRecherchePatient::OnClicListe)
+    ON_EN_KILLFOCUS(IDC_PRENOM, &CDlgRecherchePatient::OnKillfocusPrenom)
+    ON_EN_KILLFOCUS(IDC_NOM, &CDlgRecherchePatient::OnKillfocusNom)
+    ON_EN_KILLFOCUS(IDC_TELEPHONE, &CDlgRecherchePatient::OnKillfocusTelephone)
+    ON_EN_CHANGE(IDC_NOM, &CDlgRecherchePatient::OnChangeRecherche)
+    ON_EN_CHANGE(IDC_PRENOM, &CDlgRecherchePatient::OnChangeRecherche)
+    ON_MESSAGE(WMU_CHAMP_MODIFIE, &CDlgRecherchePatient::OnUSERChampModifie)
+    ON_MESSAGE(WMU_CLIC_LISTE, &CDlgRecherchePatient::OnUSERClicListe)
+    ON_BN_CLICKED(IDC_MONTRER_CLAVIER, &CDlgRecherchePatient::OnBoutonMontrerClavier)
+    ON_BN_CLICKED(IDC_CACHER_CLAVIER, &CDlgRecherchePatient::OnBoutonCacherClavier)
+END_MESSAGE_MAP()
+
+CDlgRecherchePatient::CDlgRecherchePatient(CWnd* pParent) : CQLDialogBase(IDD_RECHERCHE_PATIENT, pParent)
+{
+    m_nEtat1 = 0;
+    m_nEtat2 = 1;
+    m_pPatients = GetBtrieveLesPatients();
+    m_nOrthodontie = LireApplicationIni("Propriétés\\Modules\\Fiche d'Actes", "GestionOrthodontie", 0);
+}
+
+CDlgRecherchePatient::~CDlgRecherchePatient()
+{
+    g_NumerosListes.clear();
+}
+
+void CDlgRecherchePatient::DoDataExchange(CDataExchange* pDX)
+{
+    CQLDialogBase::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NOMBRE_TROUVES, m_NombreTrouves);
+    DDX_Control(pDX, IDC_PRENOM, m_EditPrenom);
+    DDX_Control(pDX, IDC_NOM, m_EditNom);
+    DDX_Control(pDX, IDC_LISTE, m_ListeResultats);
+    DDX_Control(pDX, IDC_TELEPHONE, m_EditTelephone);
+}
+
+BOOL CDlgRecherchePatient::OnInitDialog()
+{
+    // An empty patient table gets a sample patient, which the main window
+    // then opens.
+    bool tableVide = false;
+    if (m_pPatients && m_pPatients->IsOpen()) {
+        CSilenceStatuts silence(m_pPatients, BT_FIN_DE_FICHIER);
+        tableVide = m_pPatients->GetFirst() == BT_FIN_DE_FICHIER;
+    }
+    if (tableVide)
+        CreePatientExemple();
+
+    CQLDialogBase::OnInitDialog();
+    // The sample patient ends the dialog at once.
+    if (!ContinueModal())
+        return TRUE;
+
+    if (m_nModeAppel < 0 || m_nModeAppel > 30)
+        m_nModeAppel = 0;
+    std::memset(&g_PatientChoisi, 0, sizeof g_PatientChoisi);
+
+    // The new-patient dialog belongs to the call modes from 10 on; it is not
+    // part of this library yet, so its button stays disabled there.
+    if (CWnd* nouveau = GetDlgItem(IDC_NOUVEAU_PATIENT)) {
+        nouveau->SetWindowText(QLLoadString(IDC_NOUVEAU_PATIENT));
+        nouveau->EnableWindow(FALSE);
+        if (m_nModeAppel < 10)
+            nouveau->ShowWindow(SW_HIDE);
+    }
+    for (int id : {IDC_LIBELLE_NOM, IDC_LIBELLE_PRENOM, IDC_LIBELLE_TELEPHONE, IDC_EN_COURS_UNIQUEMENT,
+                   IDC_DOSSIER_UNIQUEMENT, IDC_CACHER_CLAVIER, IDC_MONTRER_CLAVIER})
+        SetDlgItemText(id, QLLoadString(static_cast<UINT>(id)));
+    // The family list is not part of this library yet.
+    if (CWnd* famille = GetDlgItem(IDC_FAMILLE)) {
+        famille->SetWindowText(QLLoadString(IDC_FAMILLE));
+        famille->EnableWindow(FALSE);
+    }
+    SetWindowText(QLLoadString(IDD_RECHERCHE_PATIENT));
+
+    LimiteLesChamps();
+    PreparerColonnes();
+    m_EditTelephone.SetWindowText("");
+    m_EditPrenom.SetWindowText("");
+    m_EditNom.SetWindowText("");
+    CheckDlgButton(IDC_DOSSIER_UNIQUEMENT, LireApplicationIni(kSection, "DossierUniquement", 0) ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(IDC_EN_COURS_UNIQUEMENT, LireApplicationIni(kSection, "EnCoursUniquement", 0) ? BST_CHECKED : BST_UNCHECKED);
+
+    if (m_nModeAppel == MODE_APPEL_LIEN_1 || m_nModeAppel == MODE_APPEL_LIEN_2) {
+        m_EditNom.SetWindowText(AfxFieldText(g_Patient.Nom));
+        Rechercher();
+    } else if (LireApplicationIni(kSection, "PreRemplir", 0) != 0) {
+        Rechercher();
+    }
+    AfficherClavier(LireApplicationIni(kSection, "ClavierVisible", 1) != 0);
+    return TRUE;
+}
+
+void CDlgRecherchePatient::LimiteLesChamps()
+{
+    m_EditTelephone.LimitText(kLongueurTelephone);
+    m_EditPrenom.LimitText(kLongueurNom);
+    m_EditNom.LimitText(kLongueurNom);
+}
+
+void CDlgRecherchePatient::PreparerColonnes()
+{
+    m_ListeResultats.SetExtendedStyle(m_ListeResultats.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    const char* disposition = GetLangID() == 0x410 ? kDispositionItalienne : kDispositionParDefaut;
+    const int largeur = m_ListeResultats.GetClientRect().Width();
+    const int nombre = std::atoi(SousChaine(disposition, 2, ';'));
+    int bordPrecedent = 0;
+    for (int i = 0; i < nombre; ++i) {
+        const CString champ = SousChaine(disposition, 3 + i, ';');
+        const int colonne = std::atoi(SousChaine(champ, 0, ','));
+        const int bord = std::atoi(SousChaine(champ, 1, ','));
+        if (colonne < 0 || colonne >= NB_COLONNES)
+            continue;
+        m_ListeResultats.InsertColumn(static_cast<int>(m_Colonnes.size()), QLLoadString(kTitresColonnes[colonne]),
+                                      colonne == COL_NUMERO ? LVCFMT_RIGHT : LVCFMT_LEFT,
+                                      std::max(0, (bord - bordPrecedent) * largeur / 100));
+        m_Colonnes.push_back(colonne);
+        bordPrecedent = bord;
+    }
+}
+
+void CDlgRecherchePatient::ViderListe()
+{
+    if (m_ListeResultats.m_hWnd)
+        m_ListeResultats.DeleteAllItems();
+    m_Lignes.clear();
+    g_NumerosListes.clear();
+}
+
+void CDlgRecherchePatient::Rechercher()
+{
+    const bool dossierUniquement = IsDlgButtonChecked(IDC_DOSSIER_UNIQUEMENT) == BST_CHECKED;
+    EcrireApplicationIni(kSection, "DossierUniquement", dossierUniquement ? 1 : 0);
+    EcrireApplicationIni(kSection, "EnCoursUniquement", IsDlgButtonChecked(IDC_EN_COURS_UNIQUEMENT) == BST_CHECKED ? 1 : 0);
+
+    ViderListe();
+    m_strNom = TexteSaisi(m_EditNom);
+    m_strNom.MakeUpper();
+    m_strNom.Trim();
+    m_strPrenom = TexteSaisi(m_EditPrenom);
+    m_strPrenom.MakeUpper();
+    m_strPrenom.Trim();
+    m_strTelephone = SansMiseEnForme(TexteSaisi(m_EditTelephone));
+    m_strTelephone.MakeUpper();
+
+    if (m_nEtat1 != 0 || !m_pPatients)
+        return;
+    const int limite = LireApplicationIni(kSection, "NbPatientMax", 100);
+    SupprimeEnregistrementZero();
+
+    {
+        CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+        if (!m_strNom.IsEmpty()) {
+            bool termine = false;
+            const long numero = std::strtol(m_strNom, nullptr, 10);
+            if (numero != 0 && m_pPatients->GetEqual(0, numero) == BT_OK) {
+                const TPatient patient = m_pPatients->Patient();
+                if (FiltreModeAppel(patient))
+                    AjouteSiCorrespond(patient);
+                // Only a Shift key held down now counts, not an earlier press.
+                ::GetAsyncKeyState(VK_SHIFT);
+                termine = dossierUniquement || (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+            }
+            if (!termine) {
+                ParcourirCle(1, NomDe, sizeof(TPatient::Nom), 0);
+                ParcourirCle(7, NomDeJeuneFilleDe, sizeof(TPatient::NomJeuneFille), 0);
+                ParcourirCle(8, NumeroSecuDe, sizeof(TPatient::NumeroSecu), limite);
+                ParcourirCle(9, NumeroFicheDe, sizeof(TPatient::NumeroFiche), limite);
+            }
+        } else {
+            for (int st = m_pPatients->GetFirstByKey(0); st == BT_OK; st = m_pPatients->GetNext()) {
+                if (limite > 0 && m_ListeResultats.GetItemCount() >= limite)
+                    break;
+                const TPatient patient = m_pPatients->Patient();
+                if (FiltreModeAppel(patient))
+                    AjouteSiCorrespond(patient);
+            }
+        }
+    }
+    FinDeListe();
+}
+
+void CDlgRecherchePatient::ParcourirCle(int cle, CString (*champ)(const TPatient&), std::size_t largeur, int limite)
+{
+    // No field of that width holds a longer text, and the engine refuses
+    // such a search value.
+    if (static_cast<std::size_t>(m_strNom.GetLength()) >= largeur)
+        return;
+    for (int st = m_pPatients->GetGreaterOrEqual(cle, m_strNom); st == BT_OK; st = m_pPatients->GetNext()) {
+        if (limite > 0 && m_ListeResultats.GetItemCount() >= limite)
+            break;
+        const TPatient patient = m_pPatients->Patient();
+        if (!CommencePar(champ(patient), m_strNom))
+            break;
+        if (FiltreModeAppel(patient))
+            AjouteSiCorrespond(patient);
+    }
+}
+
+void CDlgRecherchePatient::SupprimeEnregistrementZero()
+{
+    // A record numbered 0 is no patient: it is removed at the next search.
+    CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+    if (m_pPatients->GetEqual(0, 0L, BT_VERROU_ATTENTE) != BT_OK)
+        return;
+    try {
+        m_pPatients->Delete();
+    } catch (const CBtrieveException&) {
+        // Housekeeping only: the search goes on and the next one tries again.
+        m_pPatients->Unlock();
+    }
+}
+
+BOOL CDlgRecherchePatient::FiltreModeAppel(const TPatient& patient) const
+{
+    if (m_nModeAppel == MODE_APPEL_LIEN_1 || m_nModeAppel == MODE_APPEL_LIEN_2) {
+        const std::uint32_t lien = m_nModeAppel == MODE_APPEL_LIEN_1 ? patient.NumeroLien1 : patient.NumeroLien2;
+        if (lien != 0 || patient.Numero == g_Patient.Numero)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CDlgRecherchePatient::AjouteSiCorrespond(const TPatient& patient)
+{
+    if (!m_strPrenom.IsEmpty() && !CommencePar(AfxFieldText(patient.Prenom), m_strPrenom))
+        return;
+    if (!m_strTelephone.IsEmpty()) {
+        const char* const telephones[] = {patient.Telephone1, patient.Telephone2, patient.Telephone3,
+                                          patient.Telephone4, patient.Telephone5, patient.Telephone6};
+        // The records keep numbers as typed, grouped or not: both sides are
+        // compared without their grouping.
+        const bool trouve = std::any_of(std::begin(telephones), std::end(telephones), [&](const char* t) {
+            return CommencePar(SansMiseEnForme(AfxFieldText(t, sizeof(TPatient::Telephone1))), m_strTelephone);
+        });
+        if (!trouve)
+            return;
+    }
+    if (IsDlgButtonChecked(IDC_EN_COURS_UNIQUEMENT) == BST_CHECKED && patient.NonEnCours != 0)
+        return;
+    auto place = std::lower_bound(g_NumerosListes.begin(), g_NumerosListes.end(), patient.Numero);
+    if (place != g_NumerosListes.end() && *place == patient.Numero)
+        return;
+    g_NumerosListes.insert(place, patient.Numero);
+
+    m_Lignes.push_back(std::make_unique<CObjPatientLie>(&patient));
+    const CObjPatientLie& ligne = *m_Lignes.back();
+    const int index = m_ListeResultats.GetItemCount();
+    for (int c = 0; c < static_cast<int>(m_Colonnes.size()); ++c) {
+        const CString texte = TexteDeColonne(ligne.m_Patient, m_Colonnes[static_cast<std::size_t>(c)]);
+        if (c == 0)
+            m_ListeResultats.InsertItem(LVIF_TEXT | LVIF_PARAM, index, texte, 0, 0, 0, reinterpret_cast<LPARAM>(&ligne));
+        else
+            m_ListeResultats.SetItemText(index, c, texte);
+    }
+}
+
+void CDlgRecherchePatient::FinDeListe()
+{
+    const int nombre = m_ListeResultats.GetItemCount();
+    CString texte = QLLoadString(kTexteNombreTrouves);
+    CString valeur;
+    valeur.Format("%d", nombre);
+    // The text is the language library's: only its "%d" is replaced.
+    if (ReplaceSeparator(texte, "%d", valeur) == 0)
+        texte = valeur;
+    m_NombreTrouves.SetWindowText(texte);
+    if (nombre > 0)
+        m_ListeResultats.SelectItemOnly(0);
+    if (nombre == 1 && m_nModeAppel != MODE_APPEL_LIEN_1 && m_nModeAppel != MODE_APPEL_LIEN_2) {
+        CopieDeDonneesSurOK();
+        if (g_PatientChoisi.Numero != 0)
+            EndDialog(g_PatientChoisi.Numero);
+    }
+}
+
+int CDlgRecherchePatient::LigneSelectionnee() const
+{
+    return m_ListeResultats.m_hWnd ? m_ListeResultats.GetNextItem(-1, LVNI_SELECTED) : -1;
+}
+
+void CDlgRecherchePatient::CopieDeDonneesSurOK()
+{
+    CQLDialogBase::CopieDeDonneesSurOK();
+    ChoisirLaSelection();
+}
+
+void CDlgRecherchePatient::ChoisirLaSelection()
+{
+    auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());
+    const int ligne = LigneSelectionnee();
+    const auto* objet = ligne >= 0 ? reinterpret_cast<const CObjPatientLie*>(m_ListeResultats.GetItemData(ligne)) : nullptr;
+    const std::int32_t numero = objet ? objet->m_Patient.Numero : 0;
+    if (numero != 0 && numero != -1 && m_pPatients) {
+        CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+        if (m_pPatients->GetEqual(0, static_cast<long>(numero)) == BT_OK) {
+            m_pPatients->CopyRecord(&g_PatientChoisi, sizeof g_PatientChoisi);
+            if (zone)
+                std::memcpy(&zone->Patient, &g_PatientChoisi, sizeof(TPatient));
+            return;
+        }
+    }
+    // No usable row, or its patient was deleted meanwhile: nothing is chosen,
+    // and no other record is handed back in its place.
+    std::memset(&g_PatientChoisi, 0, sizeof g_PatientChoisi);
+    if (zone)
+        std::memset(&zone->Patient, 0, sizeof(TPatient));
+}
+
+void CDlgRecherchePatient::OnOK()
+{
+    CopieDeDonneesSurOK();
+    if (g_PatientChoisi.Numero != 0) {
+        EndDialog(IDOK);
+        return;
+    }
+    // Enter in a field leaves it, which searches.
+    CWnd* focus = GetFocus();
+    if (!focus || focus->m_hWnd != ::GetDlgItem(m_hWnd, IDOK))
+        SendMessage(WM_NEXTDLGCTL, 0, 0);
+}
+
+BOOL CDlgRecherchePatient::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* entete = reinterpret_cast<const NMHDR*>(lParam);
+    if (entete && (entete->code == NOTIF_RECHERCHE_HAUT || entete->code == NOTIF_RECHERCHE_BAS)) {
+        m_ListeResultats.SetFocus();
+        m_ListeResultats.PostMessage(WM_KEYDOWN, entete->code == NOTIF_RECHERCHE_HAUT ? VK_UP : VK_DOWN, 0);
+        if (pResult)
+            *pResult = 1;
+        return TRUE;
+    }
+    return CQLDialogBase::OnNotify(wParam, lParam, pResult);
+}
+
+void CDlgRecherchePatient::OnSetfocusListe(NMHDR*, LRESULT* pResult)
+{
+    if (pResult)
+        *pResult = 0;
+    if (!ContinueModal())
+        return;
+    if (m_ListeResultats.GetItemCount() == 0)
+        Rechercher();
+    if (ContinueModal() && LigneSelectionnee() < 0 && m_ListeResultats.GetItemCount() > 0)
+        m_ListeResultats.SelectItemOnly(0);
+}
+
+void CDlgRecherchePatient::OnDblclkListe(NMHDR*, LRESULT* pResult)
+{
+    if (pResult)
+        *pResult = 0;
+    CopieDeDonneesSurOK();
+    if (g_PatientChoisi.Numero != 0)
+        EndDialog(IDOK);
+}
+
+void CDlgRecherchePatient::OnClicListe(NMHDR*, LRESULT* pResult)
+{
+    if (pResult)
+        *pResult = 0;
+    SendMessage(WMU_CLIC_LISTE, IDC_LISTE, 0);
+}
+
+LRESULT CDlgRecherchePatient::OnUSERClicListe(WPARAM wParam, LPARAM)
+{
+    if (wParam == IDC_LISTE && LireApplicationIni(kSection, "SelParSimpleClic", 0) != 0)
+        OnDblclkListe(nullptr, nullptr);
+    return 1;
+}
+
+// A field left after a change searches again. Once the dialog is ending
+// (the focus leaves it as it closes) nothing is searched, so that a Cancel
+// never chooses a patient.
+void CDlgRecherchePatient::OnKillfocusNom()
+{
+    if (ContinueModal() && m_EditNom.GetModify()) {
+        m_EditNom.SetModify(FALSE);
+        Rechercher();
+    }
+}
+
+void CDlgRecherchePatient::OnKillfocusPrenom()
+{
+    if (ContinueModal() && m_EditPrenom.GetModify()) {
+        m_EditPrenom.SetModify(FALSE);
+        Rechercher();
+    }
+}
+
+void CDlgRecherchePatient::OnKillfocusTelephone()
+{
+    OnUSERChampModifie(IDC_TELEPHONE, 0);
+}
+
+LRESULT CDlgRecherchePatient::OnUSERChampModifie(WPARAM wParam, LPARAM)
+{
+    if (wParam == IDC_TELEPHONE && ContinueModal() && m_EditTelephone.GetModify()) {
+        m_EditTelephone.SetModify(FALSE);
+        Rechercher();
+    }
+    return 1;
+}
+
+void CDlgRecherchePatient::OnChangeRecherche()
+{
+    if (m_ListeResultats.m_hWnd)
+        m_ListeResultats.SelectItemOnly(-1);
+}
+
+void CDlgRecherchePatient::OnBoutonMontrerClavier()
+{
+    AfficherClavier(true);
+}
+
+void CDlgRecherchePatient::OnBoutonCacherClavier()
+{
+    AfficherClavier(false);
+}
+
+void CDlgRecherchePatient::AfficherClavier(bool visible)
+{
+    // The on-screen keyboard is not part of this library: only the buttons
+    // and the list change.
+    CWnd* cacher = GetDlgItem(IDC_CACHER_CLAVIER);
+    CWnd* montrer = GetDlgItem(IDC_MONTRER_CLAVIER);
+    if (!cacher || !montrer || !m_ListeResultats.m_hWnd)
+        return;
+    cacher->ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    montrer->ShowWindow(visible ? SW_HIDE : SW_SHOW);
+    CRect liste = m_ListeResultats.GetWindowRect();
+    ScreenToClient(&liste);
+    CRect bouton = (visible ? cacher : montrer)->GetWindowRect();
+    ScreenToClient(&bouton);
+    const int hauteur = std::max(0, static_cast<int>(bouton.top - 2 - liste.top));
+    m_ListeResultats.MoveWindow(liste.left, liste.top, liste.Width(), hauteur);
+    EcrireApplicationIni(kSection, "ClavierVisible", visible ? 1 : 0);
+}
+
+void CDlgRecherchePatient::CreePatientExemple()
+{
+    std::memset(&g_Patient, 0, sizeof g_Patient);
+    const TNomExemple exemple = NomExemple(GetPrimaryLangID());
+    AfxCopyField(g_Patient.Nom, exemple.nom);
+    AfxCopyField(g_Patient.Prenom, exemple.prenom);
+    g_Patient.DateNaissance = TDateNaissance{19, 8, 1972};
+    const auto aujourdhui = static_cast<std::uint32_t>(static_cast<DATE>(COleDateTime::GetCurrentTime()));
+    g_Patient.DateCreation = aujourdhui;
+    g_Patient.DateModification = aujourdhui;
+    g_Patient.Compteur1 = 1;
+    g_Patient.Compteur2 = 1;
+    g_Patient.NumeroLien1 = 0;
+    g_Patient.NumeroLien2 = 0;
+    CWnd* principale = AfxGetMainWnd();
+    if (principale && principale->m_hWnd)
+        g_Patient.NumeroPraticien = static_cast<std::int32_t>(principale->SendMessage(WMU_INDEX_PRATICIEN_COURANT, 0, 0));
+    AfxCopyField(g_Patient.Civilite, SousChaine(QLLoadString(kTexteCivilites), 1, '\t').Left(4));
+
+    const long numero = DonneNumeroSuivant(m_pPatients);
+    if (numero == 0)
+        return; // no number to give: the dialog opens on the empty table
+    g_Patient.Numero = static_cast<std::int32_t>(numero);
+    m_pPatients->Insert(g_Patient);
+    EndDialog(g_Patient.Numero);
+    if (principale && principale->m_hWnd)
+        principale->PostMessage(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 1);
+}

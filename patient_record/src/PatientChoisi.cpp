@@ -1,0 +1,3 @@
+#include "PatientChoisi.h"
+
+TPatient g_PatientChoisi{};
