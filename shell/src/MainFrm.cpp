@@ -1,8 +1,12 @@
 #include "MainFrm.h"
+
+#include "FenetreBulle.h"
 #include "module_protocol.h"
 
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
+#include "datastore.h"
+#include "qx_ids.h"
 #include "wmu_messages.h"
 
 #include <commctrl.h>
@@ -21,7 +25,6 @@ constexpr UINT kIdBarreAction = 32792;
 constexpr UINT kStyleBarreHaute = 0x2838;
 // Aligned right with a left border, tooltips, fly-by help, hidden in place.
 constexpr UINT kStyleBarreModule = 0x4138;
-constexpr UINT_PTR kMinuterieStatus = 1;
 constexpr UINT_PTR kMinuterieVidal = 2;
 
 const UINT kIndicateurs[] = {0, 31210, 31211, 31212, 31202, 31201, 31200, 59137, 59138, 59139, 30008, 30009};
@@ -158,6 +161,12 @@ void CMainFrame::AjouterBulleControle(CWnd& barre, int nId)
         m_ToolTip.AddWindowTool(controle, texte);
 }
 
+void CMainFrame::FermerBulle()
+{
+    ::FermerBulle(m_pBulle);
+    m_pBulle = nullptr;
+}
+
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
     if (m_ToolTip.m_hWnd) {
@@ -167,11 +176,6 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
     return CFrameWnd::PreTranslateMessage(pMsg);
 }
 
-BOOL CMainFrame::DemarrerMinuterie()
-{
-    return SetTimer(kMinuterieStatus, 1000, nullptr) != 0;
-}
-
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kMinuterieVidal) {
@@ -179,17 +183,6 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         VerifierBaseMedicaments();
         return;
     }
-    // The date and time panes.
-    if (nIDEvent != kMinuterieStatus || !m_BarreDeStatus.m_hWnd)
-        return;
-    SYSTEMTIME maintenant;
-    GetLocalTime(&maintenant);
-    CString date;
-    date.Format("%02d/%02d/%04d", maintenant.wDay, maintenant.wMonth, maintenant.wYear);
-    CString heure;
-    heure.Format("%02d:%02d", maintenant.wHour, maintenant.wMinute);
-    m_BarreDeStatus.SetPaneText(m_BarreDeStatus.CommandToIndex(30008), date);
-    m_BarreDeStatus.SetPaneText(m_BarreDeStatus.CommandToIndex(30009), heure);
 }
 
 void CMainFrame::VerifierBaseMedicaments()
@@ -219,8 +212,26 @@ void CMainFrame::DockControlBarLeftOf(CControlBar* pBarre, CControlBar* pAGauche
 
 void CMainFrame::RemplirBarreAction()
 {
-    // comes with the action bar's default buttons
-    m_BarreDeBoutonDAction.Reinitialiser(TRUE);
+    // The shell's own buttons, for when no module has set its own.
+    SendMessage(WMU_REINITIALISER_BARRE_ACTION, 0, 0);
+    const bool comptabilite = m_BarreDeBoutonDeModule.GroupeCourant() == static_cast<int>(ID_GROUPE_COMPTABILITE);
+    auto ajouter = [this](UINT id) { SendMessage(WMU_AJOUTER_BOUTON_ACTION, id, 0); };
+    if (!comptabilite) {
+        ajouter(ID_ACTION_RECHERCHE_PATIENT);
+        ajouter(ID_ACTION_NOUVEAU_PATIENT);
+        if (GetLangID() == 1036)
+            ajouter(ID_ACTION_CARTE_VITALE);
+        if (LireApplicationIni("LiaisonExterne", "Active", 0) == 1 && LireApplicationIni("LiaisonExterne", "Modalite", 0) == 2)
+            ajouter(ID_ACTION_LIAISON_EXTERNE);
+    }
+    ajouter(ID_ACTION_OUVRIR_SESSION);
+    if (comptabilite)
+        ajouter(ID_ACTION_PARAM_CHEQUES);
+    CFileCabinet* cabinet = GetFileCabinet();
+    if (cabinet && cabinet->Cabinet().DroitsUtilisateurs != 0)
+        ajouter(ID_ACTION_CHANGER_UTILISATEUR);
+    ajouter(ID_ACTION_RECHARGE_SMS);
+    SendMessage(WMU_REDESSINER_BARRE_ACTION, 0, 0);
 }
 
 void CMainFrame::MasquerToutesLesBarres()
@@ -283,17 +294,6 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
     if (CQUARTELIS32Doc* document = Document(); document && document->CommandeAuModuleCourant(wParam, lParam))
         return TRUE;
     return CFrameWnd::OnCommand(wParam, lParam);
-}
-
-int CMainFrame::ChangerUtilisateur()
-{
-    // Without per-user log-in the start-up goes on with nobody logged in.
-    return 1;
-}
-
-int CMainFrame::OuvrirSession()
-{
-    return 1;
 }
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)

@@ -13,6 +13,7 @@
 #include "records/TUtilisateur.h"
 
 class CQUARTELIS32Doc;
+class CFenetreBulle;
 
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -20,8 +21,8 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // Log-in of a user and opening of the working session at start-up;
-    // 0 stops the start-up.
+    // Log-in of a user (0: the user dialog was cancelled) and opening of the
+    // working session (0: no practitioner was chosen); at start-up 0 stops.
     int ChangerUtilisateur();
     int OuvrirSession();
 
@@ -96,6 +97,11 @@ public:
     CString m_strFauteuil;
     // Current appointment, 0 = none.
     int m_nRendezVousCourant = 0;
+
+    // The balloon over the alert pane, null when none; it deletes itself
+    // with its window.
+    CFenetreBulle* m_pBulle = nullptr;
+    void FermerBulle();
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -251,4 +257,121 @@ private:
     // The title bar's patient box as last answered to a module.
     CRect m_RectPatientBarreTitre;
     // --- end of the requests of the modules ---
+
+    // --- status bar: coverage, date and time panes, pane windows ---
+public:
+    // The windows of panes 31200 to 31209, null when a pane has none (only
+    // 31200 to 31202 are panes of the bar); the frame owns them.
+    std::unique_ptr<CWnd> m_VoletsFenetres[10];
+    afx_msg void OnUpdateVoletFenetre(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateVoletDroits(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateVoletDate(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateVoletHeure(CCmdUI* pCmdUI);
+    afx_msg void OnVoletSansAction(UINT nId);
+    afx_msg void OnBarreDeStatus();
+
+private:
+    // The alert's balloon was shown because the cursor entered its pane.
+    BOOL m_bBulleSurvol = FALSE;
+    // The status animation's tooltip is registered.
+    bool m_bBulleAnimation = false;
+    // --- end of the status bar ---
+
+    // --- log-in, session opening, practitioner, user and chair choice ---
+public:
+    afx_msg void OnOuvrirSession();
+    afx_msg void OnChangerUtilisateur();
+    // Practitioner i of m_NumerosPraticiens for command 30220 + i; also run
+    // by the patient opening to follow the patient's practitioner.
+    afx_msg void OnChoisirPraticien(UINT nId);
+    afx_msg void OnChoisirTousLesPraticiens();
+    afx_msg void OnChoisirPseudoPraticien2();
+    afx_msg void OnChoisirPseudoPraticien3();
+    afx_msg void OnChoisirUtilisateur(UINT nId);
+    afx_msg void OnChoisirFauteuil(UINT nId);
+    // The practitioner password asked for where accounting is shown (kind
+    // 2), kind 0 elsewhere.
+    int TypeMotDePassePraticien();
+
+private:
+    // The command id of the current module, 0 when none.
+    int IdModuleCourant();
+    // Pseudo-practitioner k (1 to 3) alone, or none with k = 0.
+    void FixerPseudoPraticien(int k);
+    // Makes the practitioner current, with its colour, and its linked
+    // practitioner (or itself) the session's; bEstampiller: their
+    // last-session day becomes today.
+    void FixerPraticienEtSession(int nNumero, bool bEstampiller);
+    void ChoisirPseudoPraticien(int k);
+    void RemplirNumerosPraticiens();
+    // HealthCard.dll's check of its archive files, skipped when missing.
+    void VerifierArchivageCarteVitale();
+    // --- end of log-in and choices ---
+
+    // --- patient search, opening and recent patients ---
+public:
+    // The patient search of the patient-record library: the chosen
+    // patient's number, 0 when none was chosen.
+    UINT RechercherPatient();
+    // Puts the current patient at the head of the recent-patients list.
+    void AjouterPatientRecent();
+    // "PAZIENTE.TXT" of the application folder: the current patient's names
+    // and number.
+    void ExporterPatientTexte();
+    afx_msg void OnOuvrirPatientRecent(UINT nId);
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    // With per-user rights, whether the logged-in user holds the right at
+    // that level; a refusal is shown (string 30750).
+    BOOL VerifierDroitPatient(int nDroit, int nNiveau);
+    // The module a patient opens in: "ModuleOuvertParDéfaut" of the module bar.
+    static UINT ModuleOuvertParDefaut(UINT nDefaut = 30036);
+    // An address the web help may open: http or https, nothing that could
+    // name a program or add an argument.
+    static BOOL AdresseAideWebAcceptable(const char* adresse);
+
+private:
+    // Closes the current patient, reads patient nNumero (0 = a new record)
+    // and does what an opening does; nModuleNouveau is the module of a new
+    // record and the default of "ModuleOuvertParDéfaut". FALSE when the
+    // user's right refused it (nothing was closed).
+    BOOL OuvrirPatient(int nNumero, BOOL bModuleDefaut, int nDroit, UINT nModuleNouveau);
+    // The patient's practitioner becomes current through the practitioner
+    // menu's choice, when it is in that menu.
+    void SuivrePraticienDuPatient();
+    // --- end of patient search ---
+
+    // --- act cycles and the base amounts of the key letters ---
+public:
+    afx_msg void OnAucunCycle();
+    afx_msg void OnTousLesCycles();
+    // Closed cycle n for command 30610 + n.
+    afx_msg void OnChoisirCycle(UINT nId);
+    afx_msg void OnFermerCycle();
+    afx_msg void OnAnnulerDernierCycle();
+    // Enabled while a patient is open.
+    afx_msg void OnUpdateSiPatient(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAnnulerDernierCycle(CCmdUI* pCmdUI);
+    // The patient's last cycle is the current practitioner's and the
+    // practitioner has no open act or sheet entry since.
+    BOOL DernierCycleAnnulable();
+    // At session opening with the French interface: switches the key letters
+    // whose new value has become due and brings the acts' base amounts up to
+    // date. A failed history write raises CBtrieveException (code 0).
+    void MettreAJourBasesSecuriteSociale();
+
+private:
+    // "Courant" of the cycle settings, announced to the modules.
+    void FixerCycleCourant(int nCycle, WPARAM nCode);
+    int NumeroPatientCycles();
+    // --- end of act cycles ---
+
+    // --- appointment reminder and print message (dialogs) ---
+public:
+    // "Afficher_RDV" of the edition's root: "Yes" shows the reminder; empty
+    // when it cannot be read.
+    static CString LireAfficherRDV();
+    // nJamais 1 writes "No" (never again), any other value "Yes".
+    static void EcrireAfficherRDV(int nJamais);
+    // --- end of appointment reminder and print message ---
 };

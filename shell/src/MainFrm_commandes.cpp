@@ -7,6 +7,7 @@
 #include <array>
 
 #include "QUARTELIS32Doc.h"
+#include "module_groups.h"
 #include "common32.h"
 #include "wmu_messages.h"
 
@@ -21,31 +22,44 @@ constexpr int kModuleParDefaut = 30036;
 BOOL CMainFrame::OnCommandeModule(UINT nId)
 {
     const int id = static_cast<int>(nId);
-    auto basculer = [&](int groupe) {
-        m_BarreDeBoutonDeModule.FixerGroupeCourant(groupe);
-        if (m_BarreDeBoutonDeModule.m_hWnd)
-            ::SendMessageA(m_BarreDeBoutonDeModule.m_hWnd, WM_COMMAND, static_cast<WPARAM>(groupe), 0);
+    CBarreDeBoutonDeModule& barre = m_BarreDeBoutonDeModule;
+    // A group switch is a command of the bar, as if chosen from its menu.
+    auto basculer = [&](int groupe) -> BOOL {
+        if (barre.m_hWnd)
+            return ::SendMessageA(barre.m_hWnd, WM_COMMAND, static_cast<WPARAM>(groupe), 0) != 0;
+        return barre.OnChoixMenu(static_cast<UINT>(groupe));
     };
-    if (std::find(kGroupes.begin(), kGroupes.end(), id) != kGroupes.end()) {
-        basculer(id);
-        return TRUE;
-    }
+    auto ouvrir = [&]() {
+        ::SendMessageA(m_hWnd, WMU_OUVRIR_MODULE, nId, 0);
+        barre.FixerModuleCourant(id);
+    };
+    if (std::find(kGroupes.begin(), kGroupes.end(), id) != kGroupes.end())
+        return basculer(id);
     switch (id) {
-    case 30036: basculer(30047); break;
-    case 30053: basculer(30044); break;
-    case 30060: basculer(30058); break;
+    case 30036: basculer(30047); ouvrir(); return TRUE;
+    case 30053: basculer(30044); ouvrir(); return TRUE;
+    case 30060: basculer(30058); ouvrir(); return TRUE;
     case 30124:
     case 30135:
     case 30136:
     case 30137:
-        m_BarreDeBoutonDeModule.SelectionnerModule(id);
-        ::SendMessageA(m_hWnd, WMU_OUVRIR_MODULE, nId, 0);
-        return TRUE;
+        barre.SelectionnerModule(id);
+        return ::SendMessageA(m_hWnd, WMU_OUVRIR_MODULE, nId, 0) != 0;
     default: break;
     }
-    // comes with the module bar's groups: the group of each module
-    ::SendMessageA(m_hWnd, WMU_OUVRIR_MODULE, nId, 0);
-    m_BarreDeBoutonDeModule.FixerModuleCourant(id);
+    // A module opens in its group: the first pair that holds it names it.
+    // A switch the bar refused (a password) opens nothing, except for the
+    // imaging links, which start a program whatever the group.
+    if (const CGroupesDeModules* groupes = GroupesDeModules()) {
+        const int position = groupes->PositionDuModule(nId);
+        if (position >= 0) {
+            const UINT groupe = groupes->TablePairesGroupeModule[static_cast<size_t>(position)].m_nIdGroupe;
+            basculer(static_cast<int>(groupe));
+            if (barre.GroupeCourant() != static_cast<int>(groupe) && id != 30106 && id != 30129)
+                return TRUE;
+        }
+    }
+    ouvrir();
     return TRUE;
 }
 

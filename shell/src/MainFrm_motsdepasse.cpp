@@ -1,19 +1,148 @@
 // The password checks that the modules and the bars ask of the frame: a
-// practitioner's (or a pseudo-practitioner's) and a user's.
+// practitioner's (or a pseudo-practitioner's) and a user's. The stored
+// passwords are plain text in the shared records; the frame only hands the
+// stored text to the practitioners library's dialog and keeps no copy.
 #include "MainFrm.h"
 
-LRESULT CMainFrame::SaisirMotDePassePraticien(int, int)
+#include <cstring>
+
+#include "BibliothequeTemporaire.h"
+#include "QUARTELIS32Doc.h"
+#include "common32.h"
+#include "datastore.h"
+
+namespace {
+
+constexpr int kNombreDeMotsDePasse = 6;
+
+// Drops the copy of a stored password on every way out.
+class CMotDePasse {
+public:
+    CMotDePasse() = default;
+    ~CMotDePasse() { m_texte.Empty(); }
+    CMotDePasse(const CMotDePasse&) = delete;
+    CMotDePasse& operator=(const CMotDePasse&) = delete;
+    CString& Texte() { return m_texte; }
+
+private:
+    CString m_texte;
+};
+
+CString Joindre(const CString& a, const CString& b)
 {
-    // the practitioners library's password dialog comes with the session
-    // opening; until then nothing is accepted
-    return 0;
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return a + " " + b;
 }
 
-LRESULT CMainFrame::SaisirMotDePasseUtilisateur(int, int)
+// The practitioners library's check of the typed password against the stored
+// one, with the name shown from the exchange buffer: nonzero = the dialog
+// answered 1. A missing library or entry refuses.
+BOOL DemanderMotDePasse(CWnd* fenetre, const CString& nom, const CString& motDePasse, int nType)
 {
-    // the practitioners library's password dialog comes with the session
-    // opening; until then nothing is accepted
-    return 0;
+    CBibliothequeTemporaire praticiens("CLINICIANS.DLL");
+    using Entree = int(__stdcall*)(CWnd*, const char*, int);
+    auto saisir = praticiens.Entree<Entree>("ExecDlgSaisieMotDePasse");
+    if (!saisir)
+        return FALSE;
+    if (auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange()))
+        AfxCopyField(zone->Texte, nom.GetString());
+    return saisir(fenetre, motDePasse.GetString(), nType) == 1;
+}
+
+} // namespace
+
+LRESULT CMainFrame::SaisirMotDePassePraticien(int nPraticien, int nType)
+{
+    CQUARTELIS32Doc* document = Document();
+    CString nom;
+    CMotDePasse motDePasse;
+    if (nPraticien >= 0) {
+        TPraticien praticien{};
+        if (nPraticien > 0) {
+            CBtrievePraticiens* praticiens = GetBtrievePraticiens();
+            if (!praticiens)
+                return 0;
+            praticiens->NePasAfficher(BT_CLE_NON_TROUVEE, 0);
+            const int statut = praticiens->LirePraticien(nPraticien);
+            praticiens->NePasAfficher(0);
+            if (statut != BT_OK)
+                return 0;
+            praticien = praticiens->Praticien();
+        } else if (document) {
+            praticien = document->m_Praticien;
+        }
+        if (praticien.Numero == 0 || nType < 0 || nType >= kNombreDeMotsDePasse)
+            return 0;
+        nom = Joindre(Joindre(AfxFieldText(praticien.Titre), AfxFieldText(praticien.Nom)),
+                      AfxFieldText(praticien.Prenom));
+        motDePasse.Texte() = AfxFieldText(praticien.MotDePasse[nType]);
+        std::memset(praticien.MotDePasse, 0, sizeof praticien.MotDePasse);
+    } else {
+        CFileCabinet* cabinet = GetFileCabinet();
+        if (!cabinet)
+            return 0;
+        const TCabinet& c = cabinet->Cabinet();
+        if (nPraticien == -1) {
+            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien1);
+            nom = QLLoadString(30562);
+        } else if (nPraticien == -2) {
+            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien2);
+            nom = QLLoadString(30563);
+        } else {
+            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien3);
+            nom = QLLoadString(30568);
+        }
+    }
+
+    if (motDePasse.Texte().IsEmpty())
+        return 1;
+    if (!DemanderMotDePasse(this, nom, motDePasse.Texte(), nType))
+        return 0;
+    // The pseudo-practitioner whose password was given becomes the current
+    // one; a real practitioner's clears them all.
+    const int k = nPraticien >= -3 && nPraticien <= -1 ? -nPraticien : 0;
+    FixerPseudoPraticien(k);
+    return 1;
+}
+
+LRESULT CMainFrame::SaisirMotDePasseUtilisateur(int nUtilisateur, int nType)
+{
+    CQUARTELIS32Doc* document = Document();
+    CString nom;
+    CMotDePasse motDePasse;
+    if (nUtilisateur >= 0) {
+        TUtilisateur utilisateur{};
+        if (nUtilisateur > 0) {
+            CBtrieveUtilisateurs* utilisateurs = GetBtrieveUtilisateurs();
+            if (!utilisateurs)
+                return 0;
+            utilisateurs->NePasAfficher(BT_CLE_NON_TROUVEE, 0);
+            const int statut = utilisateurs->GetEqual(0, static_cast<long>(nUtilisateur));
+            utilisateurs->NePasAfficher(0);
+            if (statut != BT_OK)
+                return 0;
+            utilisateur = utilisateurs->Utilisateur();
+        } else if (document) {
+            utilisateur = document->m_Utilisateur;
+        }
+        if (utilisateur.Numero == 0)
+            return 0;
+        nom = Joindre(AfxFieldText(utilisateur.Code), AfxFieldText(utilisateur.Nom));
+        motDePasse.Texte() = AfxFieldText(utilisateur.MotDePasse);
+        std::memset(utilisateur.MotDePasse, 0, sizeof utilisateur.MotDePasse);
+    } else if (nUtilisateur == -1) {
+        const CString pseudo = QLLoadString(30681);
+        nom = Joindre(SousChaine(pseudo, 0, '\t'), SousChaine(pseudo, 1, '\t'));
+        if (CFileCabinet* cabinet = GetFileCabinet())
+            motDePasse.Texte() = AfxFieldText(cabinet->Cabinet().MotDePassePseudoUtilisateur);
+    }
+
+    if (motDePasse.Texte().IsEmpty())
+        return 1;
+    return DemanderMotDePasse(this, nom, motDePasse.Texte(), nType) ? 1 : 0;
 }
 
 LRESULT CMainFrame::OnSaisirMotDePassePraticien(WPARAM wParam, LPARAM lParam)

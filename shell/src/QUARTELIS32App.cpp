@@ -3,10 +3,12 @@
 
 #include <clocale>
 
+#include "AboutDlg.h"
 #include "FenetreDemarrage.h"
 #include "MainFrm.h"
 #include "QUARTELIS32Doc.h"
 #include "QUARTELIS32View.h"
+#include "TipDlg.h"
 #include "app_state.h"
 #include "common32.h"
 #include "edition_registry.h"
@@ -168,11 +170,6 @@ int CQUARTELIS32App::Run()
     }
 }
 
-BOOL CQUARTELIS32App::OnIdle(LONG lCount)
-{
-    return CWinApp::OnIdle(lCount);
-}
-
 int CQUARTELIS32App::ExitInstance()
 {
     m_strNomApplication.Empty();
@@ -271,12 +268,14 @@ void CQUARTELIS32App::SupprimerFichiersInterfaceSesam()
 
 void CQUARTELIS32App::OnAstuceDuJour()
 {
-    // The tip of the day comes with the small dialogs of the shell.
+    CTipDlg astuce(nullptr);
+    astuce.DoModal();
 }
 
 void CQUARTELIS32App::OnAppAbout()
 {
-    // The about box comes with the small dialogs of the shell.
+    CAboutDlg aPropos;
+    aPropos.DoModal();
 }
 
 void CQUARTELIS32App::OnAppExit()

@@ -219,8 +219,10 @@ TEST_F(CadreEnMarche, AnswersThatTheShellRuns)
 TEST_F(CadreEnMarche, ActionButtonsKeepTheirStates)
 {
     constexpr int kAction = 24512;
+    // A new button takes the state bits of its slot, cleared with the bar.
+    P().Envoyer(WMU_REINITIALISER_BARRE_ACTION, 0);
     EXPECT_EQ(1, P().Envoyer(WMU_AJOUTER_BOUTON_ACTION, kAction));
-    EXPECT_EQ(2, P().Envoyer(WMU_ETAT_BOUTON_ACTION, kAction));
+    EXPECT_EQ(0, P().Envoyer(WMU_ETAT_BOUTON_ACTION, kAction));
     for (int etat : {0, 1, 2}) {
         P().Envoyer(WMU_FIXER_ETAT_BOUTON_ACTION, kAction, etat);
         EXPECT_EQ(etat, P().Envoyer(WMU_ETAT_BOUTON_ACTION, kAction)) << etat;

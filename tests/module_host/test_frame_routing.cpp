@@ -70,7 +70,7 @@ TEST_F(CadreEnProcessus, ModuleCommandsSwitchTheGroupThenOpenTheModule)
     Declarer(IndexDuModule(30060), kLibre, 30060, 0, 0);
     Declarer(IndexDuModule(30053), kLibre, 30053, 0, 1);
     for (const Cas& cas : {Cas{30044, 30044, false}, Cas{30060, 30058, true}, Cas{30053, 30044, true},
-                           Cas{30048, 30048, false}}) {
+                           Cas{30094, 30094, false}}) {
         if (m_document->m_nModuleCourant >= 0)
             ASSERT_TRUE(m_document->FermerLeDossierPatient());
         m_document->Patient().Numero = 7;

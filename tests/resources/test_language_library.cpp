@@ -74,6 +74,8 @@ const UINT kTextesDuDemarrage[] = {
 
 // The texts formatted with one path.
 const UINT kMessagesAvecChemin[] = {30213, 30326, 30327, 30345, 30346, 30329, 30328, 30342, 30343, 30344};
+// Other texts the program fills in, with the number of texts each takes.
+const std::pair<UINT, size_t> kMessagesAvecTextes[] = {{1202, 2}, {27606, 2}, {30204, 1}, {30573, 1}};
 
 class LanguageLibrary : public ::testing::TestWithParam<const char*> {
 protected:
@@ -159,25 +161,29 @@ TEST_P(LanguageLibrary, HoldsEveryTextOfTheStartUp)
     }
 }
 
-TEST_P(LanguageLibrary, OnlyThePathMessagesHoldAPlaceholderAndThenExactlyOne)
+TEST_P(LanguageLibrary, OnlyTheFormattedMessagesHoldPlaceholdersAndExactlyTheirTexts)
 {
-    const std::set<UINT> avecChemin(std::begin(kMessagesAvecChemin), std::end(kMessagesAvecChemin));
+    // Texts filled in by the program: each "%s" is one text it gives; any
+    // other "%" would be read as a placeholder it does not give.
+    std::map<UINT, size_t> attendus;
+    for (UINT id : kMessagesAvecChemin)
+        attendus[id] = 1;
+    for (const auto& [id, n] : kMessagesAvecTextes)
+        attendus[id] = n;
     for (const auto& [id, texte] : m_textes) {
         size_t pourcents = 0;
-        size_t chemins = 0;
+        size_t textes = 0;
         for (size_t i = 0; i < texte.size(); ++i) {
             if (texte[i] != '%')
                 continue;
             ++pourcents;
             if (i + 1 < texte.size() && texte[i + 1] == 's')
-                ++chemins;
+                ++textes;
         }
-        if (avecChemin.count(id)) {
-            EXPECT_EQ(1u, pourcents) << "string " << id << ": " << texte;
-            EXPECT_EQ(1u, chemins) << "string " << id << ": " << texte;
-        } else {
-            EXPECT_EQ(0u, pourcents) << "string " << id << ": " << texte;
-        }
+        const auto it = attendus.find(id);
+        const size_t attendu = it == attendus.end() ? 0 : it->second;
+        EXPECT_EQ(attendu, pourcents) << "string " << id << ": " << texte;
+        EXPECT_EQ(attendu, textes) << "string " << id << ": " << texte;
     }
 }
 

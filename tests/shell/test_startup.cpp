@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "common32.h"
+#include "datastore.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "support/child_process.h"
@@ -173,7 +175,16 @@ TEST(Startup, StaleHealthCardFilesAreRemoved)
 TEST(Startup, ArchiveManagerGetsTheUserWhenRightsAreOn)
 {
     PosteDeTest poste(/*droitsUtilisateurs=*/true);
-    RegWriteDword(HKEY_CURRENT_USER, std::string(kParametres) + "\\Utilisateur", "Index", 7);
+    // The only user, without a password, is logged in without a dialog.
+    const std::string donnees = poste.DossierData() + "DATAS.dex";
+    FixeFichierDonnees(donnees.c_str());
+    ASSERT_TRUE(GetBtrieveUtilisateurs()->OpenTable());
+    TUtilisateur utilisateur{};
+    utilisateur.Numero = 7;
+    AfxCopyField(utilisateur.Code, "U7");
+    ASSERT_EQ(0, GetBtrieveUtilisateurs()->Insert(utilisateur));
+    GetBtrieveUtilisateurs()->Close();
+    FixeFichierDonnees(nullptr);
     ChildProcess programme;
     ASSERT_TRUE(programme.Start(BinPath("QUARTEX.exe")));
     HWND principale = programme.WaitForWindow(kClasse);
@@ -266,6 +277,10 @@ TEST(Startup, NoHealthCardQuitWhenTheServiceIsShared)
     ASSERT_TRUE(programme.Start(BinPath("QUARTEX.exe")));
     HWND principale = programme.WaitForWindow(kClasse);
     ASSERT_NE(nullptr, principale);
+    // The session opening sends its own quit command: only the shut-down's
+    // journal counts.
+    EXPECT_EQ(1u, PosteDeTest::AttendreAppels("Network.dll", "Connection", 1).size());
+    PosteDeTest::ViderJournal();
     Fermer(programme, principale);
     std::vector<std::string> journal = PosteDeTest::Journal();
     EXPECT_TRUE(Contient(journal, "Network.dll\tDeconnection"));

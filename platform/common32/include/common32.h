@@ -16,3 +16,5 @@
 #include "common32_process.h"
 #include "common32_log.h"
 #include "common32_tooltip.h"
+#include "common32_button.h"
+#include "common32_statics.h"

@@ -18,6 +18,10 @@ int ReplaceSeparator(CString& texte, const char* aChercher, const char* remplace
 int NombreDOccurences(const char* texte, const char* motif);
 int NombreDOccurences(const char* texte, char motif);
 
+// The number of characters of the longest line of a text (lines cut at "\n";
+// a "\r" before the cut is not counted).
+int NbCaracMaxSurLigne(const char* texte);
+
 // The part of a path after its last folder separator ('\', '/' or a drive's ':').
 CString GetFileNameOnly(const char* chemin);
 

@@ -47,6 +47,9 @@ HINSTANCE QLFindResourceHandle(UINT id, LPCSTR type)
 
 CString QLLoadString(UINT id)
 {
+    // String ids are 16 bits; the system reads the low word of a larger one
+    // (action 82000 is string 16464), and so must the search for its module.
+    id = LOWORD(id);
     HINSTANCE module = ModuleDeLaChaine(id);
     if (!module)
         return CString();

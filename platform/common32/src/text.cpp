@@ -1,6 +1,8 @@
 // Text helpers.
 #include "common32_text.h"
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +83,23 @@ int NombreDOccurences(const char* texte, char motif)
 {
     char m[2] = {motif, 0};
     return NombreDOccurences(texte, m);
+}
+
+int NbCaracMaxSurLigne(const char* texte)
+{
+    std::string_view t(texte ? texte : "");
+    size_t plusLongue = 0;
+    while (true) {
+        const size_t fin = t.find('\n');
+        std::string_view ligne = t.substr(0, fin);
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        plusLongue = std::max(plusLongue, ligne.size());
+        if (fin == std::string_view::npos)
+            break;
+        t.remove_prefix(fin + 1);
+    }
+    return static_cast<int>(plusLongue);
 }
 
 CString GetFileNameOnly(const char* chemin)

@@ -16,12 +16,10 @@ QX_TABLE_TYPEE(CBtrieveUtilisateurs, TUtilisateur, Utilisateur)
 QX_TABLE_TYPEE(CBtrieveMutuelle, TMutuelle, Mutuelle)
 QX_TABLE_TYPEE(CBtrieveRegimeObligatoire, TRegimeObligatoire, Regime)
 QX_TABLE_TYPEE(CBtrieveCodePostal, TCodePostal, CodePostal)
-QX_TABLE_TYPEE(CBtrieveFichesPatient, TFichePatient, Fiche)
 QX_TABLE_TYPEE(CBtrieveQuestionaire, TQuestionaire, Questionnaire)
 QX_TABLE_TYPEE(CBtrieveParamQuestion, TParamQuestion, Question)
 QX_TABLE_TYPEE(CBtrievePostIt, TPostIt, PostIt)
 QX_TABLE_TYPEE(CBtrieveCorrespondants, TCorrespondant, Correspondant)
-QX_TABLE_TYPEE(CBtrieveActesSPO, TActesSPO, Acte)
 QX_TABLE_TYPEE(CBtrieveParamActes, TParamActes, ParamActe)
 QX_TABLE_TYPEE(CBtrieveHistoriques, THistorique, Historique)
 QX_TABLE_TYPEE(CBtrieveImprimantes, TImprimante, Imprimante)
@@ -44,6 +42,55 @@ public:
     // table's buffer and position are left as they were.
     int LireAgendaEntreDeuxDates(int praticien, const char* fauteuil, UINT32 premierJour, UINT32 dernierJour,
                                  HWND fenetre, UINT message);
+};
+
+// A patient's acts: key 0 number, 1 patient, 2 day. The acts of a
+// practitioner stay open (NumeroCycle 0) until an act cycle closes them.
+class DATASTORE_API CBtrieveActesSPO : public CBTrieveRecordset {
+public:
+    using CBTrieveRecordset::CBTrieveRecordset;
+    TActesSPO& Acte() { return Record<TActesSPO>(); }
+
+    // Gives the cycle number to the patient's open acts of that practitioner:
+    // cycle 0, state ' ' and, when jourFin is not 0, dated on or before that
+    // day. Acts in another state stay open. Nonzero when every act was
+    // written (also when there was none); the table's buffer and position are
+    // left as they were. A refused write stops the series: the caller undoes
+    // it with the transaction.
+    BOOL FermetureDuCycleCourant(int cycle, int patient, int praticien, UINT32 jourFin);
+    // Opens again the patient's acts of that practitioner in that cycle.
+    BOOL AnnulationDuDernierCycle(int cycle, int patient, int praticien);
+};
+
+// A patient's sheet: key 0 number, 1 patient, 2 (patient, type).
+class DATASTORE_API CBtrieveFichesPatient : public CBTrieveRecordset {
+public:
+    using CBTrieveRecordset::CBTrieveRecordset;
+    TFichePatient& Fiche() { return Record<TFichePatient>(); }
+
+    // The next per-patient, per-type number (TFichePatient::NumeroSequence):
+    // one more than the highest that the patient's entries of that type hold,
+    // 1 for the first; 0 when the table cannot be read.
+    UINT32 NumeroSequenceSuivant(int patient, UINT32 type);
+
+    // As the acts' operations, for the sheet entries: an entry is open with
+    // cycle 0, state ' ' and a type that cycles do not pass over (neither
+    // FICHE_IGNOREE_CYCLES nor FICHE_BILAN_MEDICAL). Reopening leaves the
+    // cycle's totals entry alone (the caller deletes it).
+    BOOL FermetureDuCycleCourant(int cycle, int patient, int praticien, UINT32 jourFin);
+    BOOL AnnulationDuDernierCycle(int cycle, int patient, int praticien);
+
+    // The balance journal of the closings: each closing adds an entry of
+    // type FICHE_IGNOREE_CYCLES with the frozen totals (their sum, the
+    // currency, the three totals, in the form of TTotauxCycle; the sequence
+    // number and the cycle number are the cycle's); each cancelling adds one
+    // with the opposite amounts, so that the journal of a practitioner adds
+    // up to the totals of the cycles still closed. 0 = written, else the
+    // status that refused it.
+    int EnregistrerSoldeCloture(int patient, int praticien, __int64 total1, __int64 total2, __int64 total3,
+                                const char* devise, int cycle);
+    int ExtournerSoldeCloture(int patient, int praticien, __int64 total1, __int64 total2, __int64 total3,
+                              const char* devise, int cycle);
 };
 
 class DATASTORE_API CBtrievePraticiens : public CBTrieveRecordset {
@@ -101,4 +148,16 @@ public:
     // reference unit. The same code, an empty code or a currency without a
     // rate leaves the amount as it is. The day is not used: rates are not dated.
     static __int64 ConvertiMontant(__int64 montant, const char* deviseSource, const char* deviseCible, UINT32 jour = 0);
+
+    // The health-insurance base amount of a coefficient (hundredths: 150 =
+    // 1.5 times the key letter) of that key letter on that day, in the
+    // currency of the act's tariff data (its first five bytes, TParamActes
+    // from Devise on; null: the key letter's own currency), to the cent.
+    // The value on that day: the new value once its day has come (a new
+    // value dated after the current period's start), else the
+    // current value from the first day of its period, before that the value
+    // of the history period (kind 10) that holds the day, else the current
+    // value. 0 for an unknown key letter. The tables' buffers, positions and
+    // held records are left as they were.
+    __int64 CalculBaseSS(const char* codeLettreCle, UINT32 coefficient, const void* donneesTarif, UINT32 jour);
 };

@@ -133,11 +133,16 @@ DATASTORE_API int LireDossierPatient(int numero, TDossierPatient* dossier);
 // bit "niveau" of byte "droit"); shows nothing.
 DATASTORE_API BOOL VerifieDroitUtilisateur(int droit, int niveau, const TUtilisateur* utilisateur);
 
-// The patient's balance in three totals (cents, as stored): the fees of its
+// The patient's balance in three totals (money amounts as stored): the fees of its
 // acts (TActesSPO::Montant), then minus the amounts of its sheet entries of
 // type 0 (payments of the patient) and of type 0xC0 (payments of third
 // parties); practitioner 0 = every practitioner. Answers 0, or the status
 // when a table could not be read (the totals are then 0).
 DATASTORE_API int CalculSoldesPatient(int patient, int reserve, int praticien, __int64* total1, __int64* total2,
                                       __int64* total3, int reserve2);
+
+// The same balance as it stood at the end of a day: only the acts and the
+// entries dated on or before jourFin count (day words of DATEtoUINT32).
+DATASTORE_API int CalculSoldesCycle(UINT32 jourFin, int patient, int reserve, int praticien, __int64* total1,
+                                    __int64* total2, __int64* total3, int reserve2);
 }

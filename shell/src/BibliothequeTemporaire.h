@@ -1,0 +1,28 @@
+#pragma once
+// A suite library of the application folder loaded for one call and freed on
+// every way out; a missing library or entry gives a null entry, which the
+// caller skips.
+
+#include "afx.h"
+
+#include "external_libraries.h"
+
+class CBibliothequeTemporaire {
+public:
+    explicit CBibliothequeTemporaire(const char* nom) : m_module(ChargerBibliothequeApplication(nom)) {}
+    ~CBibliothequeTemporaire()
+    {
+        if (m_module)
+            ::FreeLibrary(m_module);
+    }
+    CBibliothequeTemporaire(const CBibliothequeTemporaire&) = delete;
+    CBibliothequeTemporaire& operator=(const CBibliothequeTemporaire&) = delete;
+
+    template <class Fonction> Fonction Entree(const char* nom) const
+    {
+        return m_module ? reinterpret_cast<Fonction>(reinterpret_cast<void*>(::GetProcAddress(m_module, nom))) : nullptr;
+    }
+
+private:
+    HINSTANCE m_module;
+};
