@@ -208,8 +208,9 @@ int CMainFrame::OuvrirSession()
     EcrireApplicationIni("Praticien", "Index", numero);
     FixerPraticienEtSession(numero, true);
 
-    // Start-of-day dialogs (the social-security base amounts update of the
-    // French interface comes with its own dialog).
+    // Start-of-day dialogs; the base amounts follow the French tariffs.
+    if (GetLangID() == 0x40C)
+        MettreAJourBasesSecuriteSociale();
     AppelerDialogue("Supplies.dll", "ExecDlgControleStock", this);
     AppelerDialogue("Reminders.dll", "ExecDlgControleRappels", this);
     VerifierArchivageCarteVitale();

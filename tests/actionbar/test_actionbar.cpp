@@ -18,6 +18,7 @@
 #include "common32.h"
 #include "datastore.h"
 #include "qx_ids.h"
+#include "poste_en_processus.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "wmu_messages.h"
@@ -58,18 +59,9 @@ class BarreDActions : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FixeCheminApplication(BinPath("QUARTEX.exe").c_str());
-        FixeModeSansFenetre(TRUE);
-        m_poste = std::make_unique<PosteDeTest>();
-        if (!AfxGetApp())
-            m_app = std::make_unique<CWinApp>("test_actionbar");
-        m_langue = LoadLibraryExA(BinPath("UiText40C.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_langue);
-        FixeRessourcesLangue(m_langue);
-        // The bar's template, icons and cursors are the program's.
-        m_programme = LoadLibraryExA(BinPath("QUARTEX.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_programme);
-        AfxAddResourceModule(m_programme);
+        m_environnement =
+            std::make_unique<PosteEnProcessus>("test_actionbar", PosteEnProcessus::Ressources::LangueEtProgramme);
+        ASSERT_TRUE(m_environnement->Pret());
         EcrireTypeBarre(0);
         m_document = std::make_unique<CQUARTELIS32Doc>();
         m_cadre = std::make_unique<CCadreEspion>();
@@ -89,15 +81,7 @@ protected:
             Barre().DestroyWindow();
         m_cadre.reset();
         m_document.reset();
-        AfxRemoveResourceModule(m_programme);
-        if (m_programme)
-            FreeLibrary(m_programme);
-        FixeRessourcesLangue(nullptr);
-        if (m_langue)
-            FreeLibrary(m_langue);
-        m_app.reset();
-        m_poste.reset();
-        FixeLangID(0);
+        m_environnement.reset();
     }
 
     CBarreDeBoutonDAction& Barre() { return m_cadre->BarreDeBoutonDAction(); }
@@ -138,10 +122,7 @@ protected:
         return infos.lpszText ? infos.lpszText : "";
     }
 
-    std::unique_ptr<PosteDeTest> m_poste;
-    std::unique_ptr<CWinApp> m_app;
-    HMODULE m_langue = nullptr;
-    HMODULE m_programme = nullptr;
+    std::unique_ptr<PosteEnProcessus> m_environnement;
     std::unique_ptr<CQUARTELIS32Doc> m_document;
     std::unique_ptr<CCadreEspion> m_cadre;
 };

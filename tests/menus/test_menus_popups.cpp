@@ -18,6 +18,7 @@
 #include "datastore.h"
 #include "menu_popups.h"
 #include "qx_ids.h"
+#include "poste_en_processus.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "support/dialog_answerer.h"
@@ -58,14 +59,9 @@ class MenusDuCadre : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FixeCheminApplication(BinPath("QUARTEX.exe").c_str());
-        FixeModeSansFenetre(TRUE);
-        m_poste = std::make_unique<PosteDeTest>();
-        if (!AfxGetApp())
-            m_app = std::make_unique<CWinApp>("test_menus_popups");
-        m_langue = LoadLibraryExA(BinPath("UiText40C.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_langue);
-        FixeRessourcesLangue(m_langue);
+        m_environnement =
+            std::make_unique<PosteEnProcessus>("test_menus_popups", PosteEnProcessus::Ressources::Langue);
+        ASSERT_TRUE(m_environnement->Pret());
         m_document = std::make_unique<CQUARTELIS32Doc>();
         m_cadre = std::make_unique<CCadreDeTest>();
         ASSERT_TRUE(m_cadre->Creer());
@@ -76,12 +72,7 @@ protected:
     {
         m_cadre.reset();
         m_document.reset();
-        FixeRessourcesLangue(nullptr);
-        if (m_langue)
-            FreeLibrary(m_langue);
-        m_app.reset();
-        m_poste.reset();
-        FixeLangID(0);
+        m_environnement.reset();
     }
 
     static TCabinet& Cabinet() { return GetFileCabinet()->Cabinet(); }
@@ -130,9 +121,7 @@ protected:
         ASSERT_EQ(0, GetBtrieveParamGeneraux()->Insert(parametre));
     }
 
-    std::unique_ptr<PosteDeTest> m_poste;
-    std::unique_ptr<CWinApp> m_app;
-    HMODULE m_langue = nullptr;
+    std::unique_ptr<PosteEnProcessus> m_environnement;
     std::unique_ptr<CQUARTELIS32Doc> m_document;
     std::unique_ptr<CCadreDeTest> m_cadre;
 };

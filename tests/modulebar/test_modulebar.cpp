@@ -20,6 +20,7 @@
 #include "datastore.h"
 #include "module_groups.h"
 #include "qx_ids.h"
+#include "poste_en_processus.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "support/registry.h"
@@ -147,17 +148,9 @@ class BarreDeModules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FixeCheminApplication(BinPath("QUARTEX.exe").c_str());
-        FixeModeSansFenetre(TRUE);
-        m_poste = std::make_unique<PosteDeTest>();
-        if (!AfxGetApp())
-            m_app = std::make_unique<CWinApp>("test_modulebar");
-        m_programme = LoadLibraryExA(BinPath("QUARTEX.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_programme);
-        AfxAddResourceModule(m_programme);
-        m_langue = LoadLibraryExA(BinPath("UiText40C.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_langue);
-        FixeRessourcesLangue(m_langue);
+        m_environnement =
+            std::make_unique<PosteEnProcessus>("test_modulebar", PosteEnProcessus::Ressources::LangueEtProgramme);
+        ASSERT_TRUE(m_environnement->Pret());
         Cabinet() = TCabinet{};
         Choisir(0, 0x40C);
     }
@@ -167,11 +160,7 @@ protected:
         FixeProjectType(0);
         FixeLangID(0);
         Cabinet() = TCabinet{};
-        FixeRessourcesLangue(nullptr);
-        if (m_langue)
-            FreeLibrary(m_langue);
-        m_app.reset();
-        m_poste.reset();
+        m_environnement.reset();
     }
 
     static TCabinet& Cabinet() { return GetFileCabinet()->Cabinet(); }
@@ -192,10 +181,7 @@ protected:
     static void Ecrire(const char* cle, int valeur) { EcrireApplicationIni(kSection, cle, valeur); }
     static int Lire(const char* cle) { return LireApplicationIni(kSection, cle, -12345); }
 
-    std::unique_ptr<PosteDeTest> m_poste;
-    std::unique_ptr<CWinApp> m_app;
-    HMODULE m_programme = nullptr;
-    HMODULE m_langue = nullptr;
+    std::unique_ptr<PosteEnProcessus> m_environnement;
 };
 
 TEST_F(BarreDeModules, GroupMaskByEditionAndLanguage)

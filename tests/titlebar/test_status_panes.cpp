@@ -21,6 +21,7 @@
 #include "records/TMutuelle.h"
 #include "records/TPatient.h"
 #include "records/TRegimeObligatoire.h"
+#include "poste_en_processus.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "wmu_messages.h"
@@ -55,18 +56,9 @@ class VoletsDeStatusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FixeCheminApplication(BinPath("QUARTEX.exe").c_str());
-        FixeModeSansFenetre(TRUE);
-        m_poste = std::make_unique<PosteDeTest>();
-        if (!AfxGetApp())
-            m_app = std::make_unique<CWinApp>("test_titlebar");
-        m_langue = LoadLibraryExA(BinPath("UiText40C.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_langue);
-        FixeRessourcesLangue(m_langue);
-        // The indicator texts, the animation and the bar's template.
-        m_programme = LoadLibraryExA(BinPath("QUARTEX.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        ASSERT_NE(nullptr, m_programme);
-        AfxAddResourceModule(m_programme);
+        m_environnement =
+            std::make_unique<PosteEnProcessus>("test_titlebar", PosteEnProcessus::Ressources::LangueEtProgramme);
+        ASSERT_TRUE(m_environnement->Pret());
         m_document = std::make_unique<CQUARTELIS32Doc>();
         m_cadre = std::make_unique<CCadreVolets>();
         ASSERT_TRUE(m_cadre->Creer());
@@ -84,14 +76,7 @@ protected:
             m_barre.DestroyWindow();
         m_cadre.reset();
         m_document.reset();
-        AfxRemoveResourceModule(m_programme);
-        if (m_programme)
-            FreeLibrary(m_programme);
-        FixeRessourcesLangue(nullptr);
-        if (m_langue)
-            FreeLibrary(m_langue);
-        m_app.reset();
-        m_poste.reset();
+        m_environnement.reset();
     }
 
     void Rafraichir() { m_barre.OnUpdateCmdUI(m_cadre.get(), FALSE); }
@@ -108,10 +93,7 @@ protected:
     bool Inactif(UINT id) const { return (m_barre.GetPaneStyle(Index(id)) & SBPS_DISABLED) != 0; }
     template <typename T> void Fixer(UINT message, const T& record) { m_cadre->Envoyer(message, reinterpret_cast<WPARAM>(&record)); }
 
-    std::unique_ptr<PosteDeTest> m_poste;
-    std::unique_ptr<CWinApp> m_app;
-    HMODULE m_langue = nullptr;
-    HMODULE m_programme = nullptr;
+    std::unique_ptr<PosteEnProcessus> m_environnement;
     std::unique_ptr<CQUARTELIS32Doc> m_document;
     std::unique_ptr<CCadreVolets> m_cadre;
     CStatusBar m_barre;
