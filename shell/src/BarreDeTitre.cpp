@@ -226,8 +226,11 @@ BOOL CBarreDeTitre::OnEraseBkgnd(CDC* pDC)
         TRIVERTEX sommets[2] = {Sommet(client.left, client.top, haut), Sommet(client.right, client.bottom, m_clrFond)};
         GRADIENT_RECT rectangle{0, 1};
         pDC->GradientFill(sommets, 2, &rectangle, 1, GRADIENT_FILL_RECT_V);
+        return TRUE;
     }
-    return TRUE;
+    // The plain bar has the dialogs' own background: left unpainted it would
+    // show whatever was on the screen before.
+    return CDialogBar::OnEraseBkgnd(pDC);
 }
 
 void CBarreDeTitre::OnPaint()
