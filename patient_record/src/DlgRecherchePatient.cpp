@@ -48,26 +48,6 @@ constexpr char kDispositionItalienne[] = "0;1;4;1,42;2,64;3,84;4,100";
 enum Colonne : int { COL_NUMERO, COL_NOM, COL_PRENOM, COL_TELEPHONE, COL_NAISSANCE, NB_COLONNES };
 constexpr UINT kTitresColonnes[NB_COLONNES] = {7461, 7462, 7463, 7465, 7464};
 
-// Silences statuses of a table for as long as it lives, then restores them.
-class CSilenceStatuts {
-public:
-    CSilenceStatuts(CBTrieveRecordset* table, int statut1, int statut2 = 0) : m_table(table)
-    {
-        if (m_table)
-            m_table->NePasAfficher(statut1, statut2, 0);
-    }
-    ~CSilenceStatuts()
-    {
-        if (m_table)
-            m_table->NePasAfficher(0);
-    }
-    CSilenceStatuts(const CSilenceStatuts&) = delete;
-    CSilenceStatuts& operator=(const CSilenceStatuts&) = delete;
-
-private:
-    CBTrieveRecordset* m_table;
-};
-
 // A telephone number without its grouping (blanks, dots, dashes).
 CString SansMiseEnForme(const CString& telephone)
 {

@@ -9,6 +9,8 @@
 #include "BarreDeBoutonDeModule.h"
 #include "BarreDeTitre.h"
 #include "common32_tooltip.h"
+#include "records/TAgenda.h"
+#include "records/TImprimante.h"
 #include "records/TPraticien.h"
 #include "records/TUtilisateur.h"
 
@@ -374,4 +376,128 @@ public:
     // nJamais 1 writes "No" (never again), any other value "Yes".
     static void EcrireAfficherRDV(int nJamais);
     // --- end of appointment reminder and print message ---
+
+    // --- external-patient link and health-card commands ---
+public:
+    // The other program's current patient, from the hand-over text
+    // (modalities 0 and 1) or from its window (modality 2): opened when it
+    // exists, created and opened otherwise. Nothing while the link is off.
+    void CreerPatientLiaisonExterne(const char* pszTexte);
+    // The text of the field a window path leads to, trimmed; FALSE (and a
+    // beep) when the path leads nowhere.
+    BOOL LireChampFenetreExterne(const char* pszChemin, CString& strTexte);
+    // A command line while a health-card window is registered: waits for the
+    // health-card software, then posts it the command of the line's switch.
+    void TraiterLigneDeCommandeSesam(const CString& ligne);
+    // The switch of a health-card command line: 'P' (post cCommande with
+    // nNombre), 'Y' (the acknowledgement translation) or 0 (nothing).
+    static char CommandeSesamDeLaLigne(const char* pszLigne, WPARAM& cCommande, LPARAM& nNombre);
+    afx_msg void OnTeletransmissionFSE();
+    afx_msg void OnReceptionArl();
+    afx_msg void OnTraductionArl();
+    afx_msg void OnProprietesTeletransmission();
+
+private:
+    // Fills and inserts the patients table's record; FALSE when refused.
+    BOOL InsererPatientLiaisonExterne(int nNumero, const char* pszCivilite, const char* pszNom,
+                                      const char* pszPrenom, const char* pszDateNaissance);
+    // HealthCard.dll's dialog entry called with this window.
+    void AppelerDialogueCarteVitale(const char* pszEntree);
+    // --- end of external-patient link and health-card commands ---
+    // --- module documents and the filing of printed documents ---
+private:
+    // The last module document path answered, kept for the asking module.
+    CString m_strCheminDocumentModule;
+    // The name printer choices and filed copies are known by: the reminders
+    // module's document, else the exchange buffer's text.
+    CString NomDuDocumentImprime();
+    // The printer choice of that document for the current practitioner;
+    // FALSE (and an empty record) when there is none.
+    BOOL LireChoixImprimante(const CString& strDocument, TImprimante& choix);
+    // Writes the filed-document record for that patient; raises
+    // CBtrieveException when the table refuses it.
+    void ClasserDocument(int nPatient, const TImprimante& choix, const CString& strDossier,
+                         const CString& strFichier);
+    // --- end of module documents ---
+
+    // --- contra-indication alert and patient notes (status panes 31200, 31201) ---
+public:
+    // Refreshes the alert pane (contra-indications, tooltip, balloon) and the
+    // notes pane of the current patient; bMessagesNotes shows the notes in
+    // message boxes (a patient just opened).
+    void VerifierContreIndications(BOOL bMessagesNotes);
+    // The texts last attached to the two panes' tooltips (empty: none yet).
+    const CString& TexteAlerteContreIndications() const { return m_strTexteAlerte; }
+    const CString& TexteAlerteNotes() const { return m_strTexteNotes; }
+
+private:
+    // The contra-indication text of the patient; empty when it has none.
+    CString ContreIndicationsBilanMedical(int nPatient);
+    CString ContreIndicationsQuestionnaire(int nPatient);
+    // The user holds that right, or rights are not checked at all.
+    BOOL DroitAlerte(int nDroit);
+    // Shows (creating it the first time) the animation of a pane and gives
+    // it its tooltip text.
+    void AfficherVoletAlerte(UINT nVolet, UINT nAnimation, const CString& texte, bool& bOutil);
+    void AfficherBulleAlerte(const CString& texte);
+    // TRUE when the patient has notes; shows them when asked.
+    BOOL VerifierNotes(int nPatient, BOOL bMessagesNotes);
+    CString m_strTexteAlerte;
+    CString m_strTexteNotes;
+    bool m_bOutilAlerte = false;
+    bool m_bOutilNotes = false;
+    // --- end of the contra-indication alert ---
+
+    // --- help pages ---
+public:
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    // The full path of the page for that help command, from "HelpID" and the
+    // current module.
+    CString CheminPageAide(UINT nCmd);
+    // --- end of help pages ---
+
+    // --- patient deletion and agenda navigation ---
+public:
+    // Command 32816: deletes the current patient (nothing while none is open).
+    afx_msg void OnSupprimerPatient();
+    afx_msg void OnUpdateSupprimerPatient(CCmdUI* pCmdUI);
+    // Commands 30186 and 30187: the patient of the previous or the next
+    // appointment of today at this chair for the current practitioner.
+    afx_msg void OnPatientAgendaPrecedent();
+    afx_msg void OnPatientAgendaSuivant();
+    // Opens the patient of the appointment in progress or next to come.
+    void OuvrirPatientDuRendezVous();
+    // Called once per appointment during a reading of the day; 0 stops it.
+    afx_msg LRESULT OnEnregistrementAgenda(WPARAM wParam, LPARAM lParam);
+
+private:
+    // TRUE when one of the patient's file entries is a closed act.
+    BOOL PatientAActesClos(int nNumero);
+    // The right check of the patients without the refusal message.
+    BOOL DroitPatientAccorde(int nDroit, int nNiveau);
+    // Today's appointment of the current practitioner at this chair.
+    BOOL RendezVousDeCeFauteuil(const TAgenda& rdv, std::uint32_t nJour, int nPraticien) const;
+    // Reads today's appointments through OnEnregistrementAgenda.
+    void LireRendezVousDuJour();
+    // The appointment of that key; FALSE when the table no longer has it.
+    BOOL LireRendezVous(int nCle, TAgenda& rdv);
+    // The state icon for the appointment, then its patient and module.
+    void OuvrirPatientDuRendezVousCourant(const TAgenda& rdv);
+    // From the current appointment to the previous or next one of the chair.
+    void ParcourirRendezVous(BOOL bSuivant);
+    // The last qualifying key met while the day is read from the end.
+    int m_nDernierRendezVousDuJour = -1;
+    // --- end of patient deletion and agenda navigation ---
+
+    // --- module timing tester ---
+public:
+    // The whole "/test" run: settings dialog, timed openings, log.
+    void LancerTesteur();
+    BOOL OuvrirJournalTesteur();
+    void EcrireJournalTesteur(const char* szTexte);
+    // The line's text is the row's library file name.
+    void EcrireJournalTesteurModule(int nLigne);
+    void FermerJournalTesteur();
+    CStdioFile m_JournalTesteur;
+    // --- end of module timing tester ---
 };

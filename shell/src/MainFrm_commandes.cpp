@@ -94,11 +94,11 @@ void CMainFrame::TraiterLigneDeCommande(const CString& ligne)
 {
     m_strDerniereLigneDeCommande = ligne;
     if (ligne == "/test") {
-        // comes with the module timing tester
+        LancerTesteur();
         return;
     }
     if (LireApplicationIni("SESAM", "Fenetre", 0) != 0) {
-        // comes with the health-card switches
+        TraiterLigneDeCommandeSesam(ligne);
         return;
     }
     CQUARTELIS32Doc* document = Document();
@@ -113,9 +113,15 @@ void CMainFrame::TraiterLigneDeCommande(const CString& ligne)
         // comes with the patient opening: the open-patient request
         ::SendMessageA(m_hWnd, WMU_OUVRIR_PATIENT, static_cast<WPARAM>(n), 0);
         m_nRendezVousCourant = 0;
-        if (!document || document->Patient().Numero == 0)
+        if (!document || document->Patient().Numero == 0) {
             m_BarreDeTitre.m_nIdIcone = 0;
+            // A number this program does not know: the other program's patient.
+            CreerPatientLiaisonExterne(ligne);
+        }
     }
+    // Nobody named or found: the patient of this chair's appointment.
+    if (!document || document->Patient().Numero == 0)
+        OuvrirPatientDuRendezVous();
     if (document && document->Patient().Numero != 0 && document->Patient().Numero == n)
         ::PostMessageA(m_hWnd, WMU_OUVRIR_MODULE,
                      static_cast<WPARAM>(LireApplicationIni("Propriétés\\BarreDeBoutonDeModule",

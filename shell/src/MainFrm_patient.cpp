@@ -1,6 +1,6 @@
 // The frame's patient requests: the patient search of the patient-record
 // library, the opening of a patient by number (three ways), the recent
-// patients, the deletion request, the title bar's patient box and the town
+// patients, the title bar's patient box and the town
 // completion of a zip code.
 #include "MainFrm.h"
 
@@ -228,12 +228,6 @@ void CMainFrame::ExporterPatientTexte()
         return;
     std::fprintf(fichier.get(), "%s %s\n%d", AfxFieldText(patient.Nom).GetString(),
                  AfxFieldText(patient.Prenom).GetString(), static_cast<int>(patient.Numero));
-}
-
-LRESULT CMainFrame::OnSupprimerDossierPatient(WPARAM, LPARAM)
-{
-    // the deletion of a patient's records comes later: nothing is deleted
-    return 0;
 }
 
 LRESULT CMainFrame::OnRectPatientBarreTitre(WPARAM, LPARAM)

@@ -85,6 +85,33 @@ public:
     void LiaisonSkullTracer();
     void LiaisonLaboratoire();
 
+    // --- module document services: word processor, files, e-mail ---
+    // A module's answer to a document-path request; "" without row or window.
+    CString CheminDocumentDuModule(UINT nIdModule, WPARAM nDemande);
+    CString DocumentAEnvoyerDuModule(UINT nIdModule, WPARAM nDemande);
+    // The current module's answer to a print-list request; 0 without one.
+    LRESULT TransmettreAuModuleCourant(WPARAM nDemande, LPARAM nDonnees);
+    // A word-processor document goes to the word-processor module (0), any
+    // other file to its own program (1).
+    LRESULT OuvrirFichier(WPARAM, LPARAM pszChemin);
+    // A word-processor document is printed through a temporary word-processor
+    // window (its answer), or handed to it for editing (0) when its printer
+    // choice asks for the print dialog; an office document is opened by its
+    // program with the clipboard marker it looks for (1).
+    LRESULT OuvrirDocumentTexte(UINT nIdModule, const char* pszChemin);
+    // E-mail of a module's document; FALSE/0 while no e-mail parameters can
+    // be loaded (nothing is sent, nothing is shown).
+    LRESULT EnvoyerDocumentParEmail(UINT nIdModule, const char* pszDestinataires);
+    BOOL ChargerParametresEmail(BOOL bForcer);
+    LRESULT ParametrerEmail(BOOL bForcer, LPARAM);
+    // --- end of module document services ---
+
+    // --- data-set switch ---
+    // Command 30570: from the standard set to set 1 or 2 by password, or
+    // back to the standard set.
+    afx_msg void OnChangerJeuDeDonnees();
+    // --- end of data-set switch ---
+
     int m_nModuleCourant = -1;
     int m_nModulePrecedent = -1;
     BOOL m_bPseudoPraticien1 = FALSE;

@@ -40,23 +40,6 @@ UINT Coche(bool coche)
     return coche ? MF_CHECKED : MF_UNCHECKED;
 }
 
-// Silences the statuses a walk or a lookup expects on a table, and gives the
-// table its messages back on the way out.
-class CSilence {
-public:
-    template <typename... Status>
-    explicit CSilence(CBTrieveRecordset& table, Status... status) : m_table(table)
-    {
-        m_table.NePasAfficher(static_cast<int>(status)..., 0);
-    }
-    ~CSilence() { m_table.NePasAfficher(0); }
-    CSilence(const CSilence&) = delete;
-    CSilence& operator=(const CSilence&) = delete;
-
-private:
-    CBTrieveRecordset& m_table;
-};
-
 // "title surname first name" of a practitioner.
 CString NomDuPraticien(const TPraticien& praticien)
 {
@@ -74,7 +57,7 @@ void RemplirMenuPraticiens(CMenu& popup, int nPraticienCourant, bool bPseudoPrat
     Vider(popup, 2);
     std::fill(std::begin(numeros), std::end(numeros), 0);
     if (CBtrievePraticiens* table = GetBtrievePraticiens()) {
-        CSilence silence(*table, BT_FIN_DE_FICHIER);
+        CSilenceStatuts silence(*table, BT_FIN_DE_FICHIER);
         int i = 0;
         for (int status = table->GetFirstByKey(1); status == BT_OK && i < 30; status = table->GetNext(), ++i) {
             const TPraticien& praticien = table->Praticien();
@@ -115,7 +98,7 @@ void RemplirMenuUtilisateurs(CMenu& popup, int nUtilisateurCourant, int (&numero
     CBtrieveUtilisateurs* table = GetBtrieveUtilisateurs();
     if (!table)
         return;
-    CSilence silence(*table, BT_FIN_DE_FICHIER);
+    CSilenceStatuts silence(*table, BT_FIN_DE_FICHIER);
     int k = 0;
     for (int status = table->GetFirstByKey(1); status == BT_OK && k < 30; status = table->GetNext(), ++k) {
         const TUtilisateur& utilisateur = table->Utilisateur();
@@ -142,7 +125,7 @@ void RemplirMenuPatientsRecents(CMenu& popup, int nPatientCourant)
         std::vector<char> tampon(static_cast<size_t>(table->GetRecordLength()));
         table->CopyRecord(tampon.data(), static_cast<int>(tampon.size()));
         {
-            CSilence silence(*table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+            CSilenceStatuts silence(*table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
             for (int i = 0; i <= dernier; ++i) {
                 const long numero = std::atol(SousChaine(liste, i, ';').GetString());
                 // A patient deleted since, or the empty field after the
@@ -192,7 +175,7 @@ void RemplirMenuCycles(CMenu& sousMenu, int nPatientCourant)
     for (INT_PTR i = 0; i < totaux.GetSize(); ++i) {
         const auto* fiche = static_cast<const TFichePatient*>(totaux[i]);
         if (praticiens) {
-            CSilence silence(*praticiens, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+            CSilenceStatuts silence(*praticiens, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
             if (praticiens->LirePraticien(fiche->NumeroPraticien) == BT_OK)
                 praticien = NomDuPraticien(praticiens->Praticien());
         }
@@ -216,7 +199,7 @@ void RemplirMenuFauteuils(CMenu& popup, const CString& strFauteuil)
     CBtrieveParamGeneraux* table = GetBtrieveParamGeneraux();
     if (!table || categorie.IsEmpty())
         return;
-    CSilence silence(*table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+    CSilenceStatuts silence(*table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
     UINT commande = ID_CHOISIR_FAUTEUIL_PREMIER + 1;
     for (int status = table->GetGreaterOrEqual(0, categorie.GetString());
          status == BT_OK && commande <= ID_CHOISIR_FAUTEUIL_DERNIER; status = table->GetNext()) {

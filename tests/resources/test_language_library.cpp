@@ -74,8 +74,10 @@ const UINT kTextesDuDemarrage[] = {
 
 // The texts formatted with one path.
 const UINT kMessagesAvecChemin[] = {30213, 30326, 30327, 30345, 30346, 30329, 30328, 30342, 30343, 30344};
-// Other texts the program fills in, with the number of texts each takes.
-const std::pair<UINT, size_t> kMessagesAvecTextes[] = {{1202, 2}, {27606, 2}, {30204, 1}, {30573, 1}};
+// Other texts the program fills in, with the conversions each takes in order
+// ("ss": two texts, "ds": a number then a text).
+const std::pair<UINT, const char*> kMessagesAvecTextes[] = {
+    {1202, "ss"}, {27606, "ss"}, {30204, "s"}, {30573, "s"}, {4527, "ds"}, {30318, "s"}, {32928, "ss"}, {32930, "ss"}};
 
 class LanguageLibrary : public ::testing::TestWithParam<const char*> {
 protected:
@@ -161,29 +163,23 @@ TEST_P(LanguageLibrary, HoldsEveryTextOfTheStartUp)
     }
 }
 
-TEST_P(LanguageLibrary, OnlyTheFormattedMessagesHoldPlaceholdersAndExactlyTheirTexts)
+TEST_P(LanguageLibrary, OnlyTheFormattedMessagesHoldPlaceholdersAndExactlyTheirOwn)
 {
-    // Texts filled in by the program: each "%s" is one text it gives; any
-    // other "%" would be read as a placeholder it does not give.
-    std::map<UINT, size_t> attendus;
+    // Texts filled in by the program: each conversion is one value it gives,
+    // in that order; any other "%" would be read as a value it does not give.
+    std::map<UINT, std::string> attendus;
     for (UINT id : kMessagesAvecChemin)
-        attendus[id] = 1;
-    for (const auto& [id, n] : kMessagesAvecTextes)
-        attendus[id] = n;
+        attendus[id] = "s";
+    for (const auto& [id, conversions] : kMessagesAvecTextes)
+        attendus[id] = conversions;
     for (const auto& [id, texte] : m_textes) {
-        size_t pourcents = 0;
-        size_t textes = 0;
+        std::string conversions;
         for (size_t i = 0; i < texte.size(); ++i) {
-            if (texte[i] != '%')
-                continue;
-            ++pourcents;
-            if (i + 1 < texte.size() && texte[i + 1] == 's')
-                ++textes;
+            if (texte[i] == '%')
+                conversions += i + 1 < texte.size() ? texte[++i] : '%';
         }
         const auto it = attendus.find(id);
-        const size_t attendu = it == attendus.end() ? 0 : it->second;
-        EXPECT_EQ(attendu, pourcents) << "string " << id << ": " << texte;
-        EXPECT_EQ(attendu, textes) << "string " << id << ": " << texte;
+        EXPECT_EQ(it == attendus.end() ? std::string() : it->second, conversions) << "string " << id << ": " << texte;
     }
 }
 

@@ -7,27 +7,6 @@ namespace {
 
 constexpr int kCleCode = 1;
 
-// Silences "key not found" and "end of file" on a table for one walk or
-// lookup, and restores the messages afterwards.
-class CSilence {
-public:
-    explicit CSilence(CBTrieveRecordset* table) : m_table(table)
-    {
-        if (m_table)
-            m_table->NePasAfficher(BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER, 0);
-    }
-    ~CSilence()
-    {
-        if (m_table)
-            m_table->NePasAfficher(0);
-    }
-    CSilence(const CSilence&) = delete;
-    CSilence& operator=(const CSilence&) = delete;
-
-private:
-    CBTrieveRecordset* m_table;
-};
-
 CString Joindre(const CString& a, const CString& b)
 {
     if (a.IsEmpty())
@@ -45,7 +24,7 @@ std::vector<CCandidat> CandidatsPraticiens()
     CBtrievePraticiens* table = GetBtrievePraticiens();
     if (!table)
         return candidats;
-    CSilence silence(table);
+    CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
     for (int statut = table->GetFirstByKey(kCleCode); statut == BT_OK; statut = table->GetNext()) {
         const TPraticien& p = table->Praticien();
         CCandidat c;
@@ -62,7 +41,7 @@ std::vector<CCandidat> CandidatsUtilisateurs()
     CBtrieveUtilisateurs* table = GetBtrieveUtilisateurs();
     if (!table)
         return candidats;
-    CSilence silence(table);
+    CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
     for (int statut = table->GetFirstByKey(kCleCode); statut == BT_OK; statut = table->GetNext()) {
         const TUtilisateur& u = table->Utilisateur();
         CCandidat c;
@@ -85,7 +64,7 @@ bool LireMotDePasseAttendu(int type, int numero, CString& motDePasse)
         CBtrieveUtilisateurs* table = GetBtrieveUtilisateurs();
         if (!table || numero <= 0)
             return false;
-        CSilence silence(table);
+        CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
         if (table->GetEqual(0, static_cast<long>(numero)) != BT_OK)
             return false;
         motDePasse = AfxFieldText(table->Utilisateur().MotDePasse);
@@ -108,7 +87,7 @@ bool LireMotDePasseAttendu(int type, int numero, CString& motDePasse)
     CBtrievePraticiens* table = GetBtrievePraticiens();
     if (!table || numero == 0)
         return false;
-    CSilence silence(table);
+    CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
     if (table->LirePraticien(numero) != BT_OK)
         return false;
     motDePasse = AfxFieldText(table->Praticien().MotDePasse[type]);

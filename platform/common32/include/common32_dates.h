@@ -62,6 +62,9 @@ UINT32 CompacteDateNaissance(int jour, int mois, int annee);
 BOOL DecompacteDateNaissance(UINT32 dateNaissance, int& jour, int& mois, int& annee);
 // "dd/mm/yyyy"; empty when there is no birth date or it does not exist.
 CString FormateDateNaissanceStr(UINT32 dateNaissance);
+// A typed birth date (the forms DeformateDateStr reads) packed as a birth
+// date; 0 (no birth date) for a text that is no date.
+UINT32 DeformateDateNaissanceStr(const char* texte);
 // The age in completed years on the given day (0: today), or -1 when there is
 // no birth date, it does not exist or it lies after that day. The text:
 // mode 0 "42 ans" ("1 an"; under a year "5 mois", under a month "12 jours");

@@ -331,3 +331,12 @@ int AgeDunPatient(UINT32 dateNaissance, CString& texte, int mode, DATE leJour)
     }
     return ans;
 }
+
+UINT32 DeformateDateNaissanceStr(const char* texte)
+{
+    DATE date = 0;
+    int jour = 0, mois = 0, annee = 0, heure = 0, minute = 0, seconde = 0;
+    if (!texte || !DeformateDateStr(texte, date) || !DecomposeDate(date, jour, mois, annee, heure, minute, seconde))
+        return 0;
+    return CompacteDateNaissance(jour, mois, annee);
+}

@@ -147,3 +147,30 @@ public:
 private:
     std::unique_ptr<CEtatTable> m_etat;
 };
+
+// The statuses a walk or lookup expects (key not found, end of file...) are
+// not shown on that table while the object lives; the messages come back
+// when it goes. A null table is left alone.
+class CSilenceStatuts {
+public:
+    template <typename... Statuts>
+    explicit CSilenceStatuts(CBTrieveRecordset* table, Statuts... statuts) : m_table(table)
+    {
+        if (m_table)
+            m_table->NePasAfficher(static_cast<int>(statuts)..., 0);
+    }
+    template <typename... Statuts>
+    explicit CSilenceStatuts(CBTrieveRecordset& table, Statuts... statuts) : CSilenceStatuts(&table, statuts...)
+    {
+    }
+    ~CSilenceStatuts()
+    {
+        if (m_table)
+            m_table->NePasAfficher(0);
+    }
+    CSilenceStatuts(const CSilenceStatuts&) = delete;
+    CSilenceStatuts& operator=(const CSilenceStatuts&) = delete;
+
+private:
+    CBTrieveRecordset* m_table;
+};

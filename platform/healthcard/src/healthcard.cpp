@@ -33,3 +33,33 @@ extern "C" int __stdcall VerifieArchivageDesFichiersRS_()
     qxservices::Journaliser({"HealthCard.dll", "VerifieArchivageDesFichiersRS_"});
     return 1;
 }
+
+// The teletransmission dialogs, opened over the given window. Without the
+// health-card software there is nothing to show: each call is journaled as
+// HealthCard.dll <entry> <window handle> and answers that the dialog closed.
+namespace {
+
+int JournaliserDialogue(const char* entree, void* parent)
+{
+    qxservices::Journaliser({"HealthCard.dll", entree, Nombre(static_cast<long>(reinterpret_cast<INT_PTR>(parent)))});
+    return 1;
+}
+
+} // namespace
+
+extern "C" int __stdcall ExecDlgTeletransmissionFSE(void* parent)
+{
+    return JournaliserDialogue("ExecDlgTeletransmissionFSE", parent);
+}
+extern "C" int __stdcall ExecDlgReceptionArlTeletrans(void* parent)
+{
+    return JournaliserDialogue("ExecDlgReceptionArlTeletrans", parent);
+}
+extern "C" int __stdcall ExecDlgTraductionARLTeletrans(void* parent)
+{
+    return JournaliserDialogue("ExecDlgTraductionARLTeletrans", parent);
+}
+extern "C" int __stdcall ExecDlgProprietesTeletrans(void* parent)
+{
+    return JournaliserDialogue("ExecDlgProprietesTeletrans", parent);
+}
