@@ -449,3 +449,29 @@ TEST_F(CadreEnMarche, PseudoUserAnswersMinusOneAndAnUnknownPractitionerLeavesThe
     P().Envoyer(WMU_FIXER_UTILISATEUR_COURANT, memoire.Adresse());
     EXPECT_EQ(4, P().Envoyer(WMU_INDEX_UTILISATEUR_COURANT));
 }
+
+TEST(CadreClavier, CtrlDigitsRunTheActionsByPositionAndF1OpensHelp)
+{
+    // The frame takes the program's keyboard table of its own resource number.
+    HMODULE programme = LoadLibraryExA(BinPath("QUARTEX.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(nullptr, programme);
+    HACCEL table = LoadAcceleratorsA(programme, MAKEINTRESOURCEA(30028));
+    ASSERT_NE(nullptr, table);
+    ACCEL touches[32] = {};
+    const int n = CopyAcceleratorTableA(table, touches, 32);
+    auto commande = [&](BYTE etat, WORD touche) -> int {
+        for (int i = 0; i < n; ++i)
+            if ((touches[i].fVirt & ~FNOINVERT) == (etat | FVIRTKEY) && touches[i].key == touche)
+                return touches[i].cmd;
+        return -1;
+    };
+    // Ctrl+1 is the first listed action, Ctrl+0 the tenth.
+    EXPECT_EQ(30251, commande(FCONTROL, '1'));
+    EXPECT_EQ(30259, commande(FCONTROL, '9'));
+    EXPECT_EQ(30260, commande(FCONTROL, '0'));
+    EXPECT_EQ(0xE146, commande(0, VK_F1));
+    EXPECT_EQ(0xE145, commande(FSHIFT, VK_F1));
+    EXPECT_EQ(-1, commande(0, '1'));
+    DestroyAcceleratorTable(table);
+    FreeLibrary(programme);
+}
