@@ -326,6 +326,8 @@ public:
     // With per-user rights, whether the logged-in user holds the right at
     // that level; a refusal is shown (string 30750).
     BOOL VerifierDroitPatient(int nDroit, int nNiveau);
+    // The same check without the message.
+    BOOL DroitUtilisateurAccorde(int nDroit, int nNiveau);
     // The module a patient opens in: "ModuleOuvertParDéfaut" of the module bar.
     static UINT ModuleOuvertParDefaut(UINT nDefaut = 30036);
     // An address the web help may open: http or https, nothing that could
@@ -434,8 +436,6 @@ private:
     // The contra-indication text of the patient; empty when it has none.
     CString ContreIndicationsBilanMedical(int nPatient);
     CString ContreIndicationsQuestionnaire(int nPatient);
-    // The user holds that right, or rights are not checked at all.
-    BOOL DroitAlerte(int nDroit);
     // Shows (creating it the first time) the animation of a pane and gives
     // it its tooltip text.
     void AfficherVoletAlerte(UINT nVolet, UINT nAnimation, const CString& texte, bool& bOutil);
@@ -473,8 +473,6 @@ public:
 private:
     // TRUE when one of the patient's file entries is a closed act.
     BOOL PatientAActesClos(int nNumero);
-    // The right check of the patients without the refusal message.
-    BOOL DroitPatientAccorde(int nDroit, int nNiveau);
     // Today's appointment of the current practitioner at this chair.
     BOOL RendezVousDeCeFauteuil(const TAgenda& rdv, std::uint32_t nJour, int nPraticien) const;
     // Reads today's appointments through OnEnregistrementAgenda.

@@ -35,17 +35,6 @@ std::uint32_t FinDuRendezVous(const TAgenda& rdv)
 
 } // namespace
 
-BOOL CMainFrame::DroitPatientAccorde(int nDroit, int nNiveau)
-{
-    CFileCabinet* cabinet = GetFileCabinet();
-    if (!cabinet || cabinet->Cabinet().DroitsUtilisateurs == 0)
-        return TRUE;
-    if (static_cast<int>(SendMessage(WMU_INDEX_UTILISATEUR_COURANT, 0, 0)) == -1)
-        return TRUE;
-    const auto* utilisateur = reinterpret_cast<const TUtilisateur*>(SendMessage(WMU_UTILISATEUR_COURANT, 0, 0));
-    return utilisateur && VerifieDroitUtilisateur(nDroit, nNiveau, utilisateur);
-}
-
 BOOL CMainFrame::RendezVousDeCeFauteuil(const TAgenda& rdv, std::uint32_t nJour, int nPraticien) const
 {
     return rdv.Date == nJour && static_cast<int>(rdv.NumeroPraticien) == nPraticien
@@ -129,7 +118,7 @@ void CMainFrame::OuvrirPatientDuRendezVousCourant(const TAgenda& rdv)
 void CMainFrame::OuvrirPatientDuRendezVous()
 {
     // At start-up nobody is told about a right they do not have.
-    if (!DroitPatientAccorde(kDroitPatients, 0))
+    if (!DroitUtilisateurAccorde(kDroitPatients, 0))
         return;
     m_nRendezVousCourant = 0;
     LireRendezVousDuJour();

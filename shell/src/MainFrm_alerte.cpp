@@ -68,17 +68,6 @@ CString Champ(UINT idTexte, int champ, char separateur)
 
 } // namespace
 
-BOOL CMainFrame::DroitAlerte(int nDroit)
-{
-    CFileCabinet* cabinet = GetFileCabinet();
-    if (!cabinet || cabinet->Cabinet().DroitsUtilisateurs == 0)
-        return TRUE;
-    if (static_cast<int>(SendMessage(WMU_INDEX_UTILISATEUR_COURANT, 0, 0)) == -1)
-        return TRUE;
-    const auto* utilisateur = reinterpret_cast<const TUtilisateur*>(SendMessage(WMU_UTILISATEUR_COURANT, 0, 0));
-    return utilisateur && VerifieDroitUtilisateur(nDroit, 0, utilisateur);
-}
-
 void CMainFrame::AfficherVoletAlerte(UINT nVolet, UINT nAnimation, const CString& texte, bool& bOutil)
 {
     std::unique_ptr<CWnd>& volet = m_VoletsFenetres[nVolet - kPremierVoletFenetre];
@@ -190,7 +179,7 @@ void CMainFrame::AfficherBulleAlerte(const CString& texte)
 
 BOOL CMainFrame::VerifierNotes(int nPatient, BOOL bMessagesNotes)
 {
-    if (!DroitAlerte(kDroitNotes))
+    if (!DroitUtilisateurAccorde(kDroitNotes, 0))
         return FALSE;
     CEnregistrements notes(GetBtrievePostIt(), nPatient, kGenreNotes);
     if (notes.Nombre() == 0)
@@ -230,7 +219,7 @@ void CMainFrame::VerifierContreIndications(BOOL bMessagesNotes)
 
     const CString chemin = LireApplicationIni("Propriétés\\Vidal", "Chemin", "");
     if (chemin.IsEmpty()) {
-        if (DroitAlerte(kDroitContreIndications)) {
+        if (DroitUtilisateurAccorde(kDroitContreIndications, 0)) {
             const CString texte = ContreIndicationsBilanMedical(patient);
             if (texte.IsEmpty()) {
                 if (CFenetreBulle::BulleAffichee())

@@ -58,15 +58,21 @@ UINT CMainFrame::ModuleOuvertParDefaut(UINT nDefaut)
                                                 static_cast<int>(nDefaut)));
 }
 
-BOOL CMainFrame::VerifierDroitPatient(int nDroit, int nNiveau)
+BOOL CMainFrame::DroitUtilisateurAccorde(int nDroit, int nNiveau)
 {
+    // Without per-user rights, or with the pseudo-user, every right is held.
     CFileCabinet* cabinet = GetFileCabinet();
     if (!cabinet || cabinet->Cabinet().DroitsUtilisateurs == 0)
         return TRUE;
     if (static_cast<int>(SendMessage(WMU_INDEX_UTILISATEUR_COURANT, 0, 0)) == -1)
         return TRUE;
     const auto* utilisateur = reinterpret_cast<const TUtilisateur*>(SendMessage(WMU_UTILISATEUR_COURANT, 0, 0));
-    if (utilisateur && VerifieDroitUtilisateur(nDroit, nNiveau, utilisateur))
+    return utilisateur && VerifieDroitUtilisateur(nDroit, nNiveau, utilisateur);
+}
+
+BOOL CMainFrame::VerifierDroitPatient(int nDroit, int nNiveau)
+{
+    if (DroitUtilisateurAccorde(nDroit, nNiveau))
         return TRUE;
     AfxMessageBox(QLLoadString(kTexteDroitRefuse));
     return FALSE;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "programme_en_marche.h"
 #include "startup_fixture.h"
 #include "support/app_folder.h"
 #include "support/child_process.h"
@@ -32,20 +33,11 @@ protected:
     static void SetUpTestSuite()
     {
         s_poste = new PosteDeTest;
-        s_programme = new ChildProcess;
-        if (s_programme->Start(BinPath("QUARTEX.exe")))
-            s_fenetre = s_programme->WaitForWindow("FENETRE_QUARTELIS32");
-        if (s_fenetre) {
-            PosteDeTest::AttendreAppels("Network.dll", "Connection", 1);
-            SendMessageA(s_fenetre, WMU_SHELL_ACTIF, 0, 0);
-        }
+        s_programme = new Programme;
+        s_fenetre = s_programme->Fenetre();
     }
     static void TearDownTestSuite()
     {
-        if (s_fenetre) {
-            PostMessageA(s_fenetre, WM_CLOSE, 0, 0);
-            s_programme->Wait();
-        }
         delete s_programme;
         delete s_poste;
         s_fenetre = nullptr;
@@ -68,11 +60,11 @@ protected:
     }
 
     static PosteDeTest* s_poste;
-    static ChildProcess* s_programme;
+    static Programme* s_programme;
     static HWND s_fenetre;
 };
 PosteDeTest* MenusEnMarche::s_poste = nullptr;
-ChildProcess* MenusEnMarche::s_programme = nullptr;
+Programme* MenusEnMarche::s_programme = nullptr;
 HWND MenusEnMarche::s_fenetre = nullptr;
 
 } // namespace
