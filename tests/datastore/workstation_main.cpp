@@ -4,6 +4,10 @@
 //   ecrire <data file> <progress file>      inserts patients one by one, each kept,
 //                                           writing the count kept so far, until killed
 //   numeros <data file> <count> <out file>  takes that many next numbers, one per line
+//   prendre <data file> <patient> <count> <folder>
+//                                           once <folder>pret exists, that many times holds
+//                                           the patient and renames it "PRISn", writing to
+//                                           <folder>prises "status lock-ms update-ms" per line
 
 #include "datastore.h"
 
@@ -39,6 +43,14 @@ TPatient PatientNumero(int numero)
     std::snprintf(nom, sizeof nom, "POSTE%06d", numero);
     AfxCopyField(p.Nom, nom);
     return p;
+}
+
+double MaintenantMs()
+{
+    LARGE_INTEGER frequence, t;
+    QueryPerformanceFrequency(&frequence);
+    QueryPerformanceCounter(&t);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequence.QuadPart);
 }
 
 }  // namespace
@@ -89,6 +101,30 @@ int main(int argc, char** argv)
             sortie += std::to_string(n) + "\n";
         }
         Ecrire(argv[4], sortie);
+        return 0;
+    }
+    if (ordre == "prendre" && argc >= 6) {
+        const long numero = std::atol(argv[3]);
+        const int fois = std::atoi(argv[4]);
+        const std::string dossier = argv[5];
+        for (int i = 0; i < 3000 && !Existe(dossier + "pret"); ++i)
+            Sleep(10);
+        std::string sortie;
+        for (int i = 1; i <= fois; ++i) {
+            const double debut = MaintenantMs();
+            int st = patients->GetEqual(0, numero, BT_VERROU_ATTENTE);
+            const double pris = MaintenantMs();
+            if (st == BT_OK) {
+                AfxCopyField(patients->Patient().Nom, ("PRIS" + std::to_string(i)).c_str());
+                st = patients->Update();
+            }
+            const double ecrit = MaintenantMs();
+            char ligne[64];
+            std::snprintf(ligne, sizeof ligne, "%d %.1f %.1f\n", st, pris - debut, ecrit - pris);
+            sortie += ligne;
+            Sleep(30);
+        }
+        Ecrire(dossier + "prises", sortie);
         return 0;
     }
     return 103;

@@ -147,6 +147,14 @@ AFX_API CWnd* AfxGetMainWnd();
 AFX_API LPCSTR AfxGetAppName();
 AFX_API void AfxSetAppName(LPCSTR lpszName);
 
+// Work that a library wants done each time a thread's message loop (the
+// application's or a modal dialog's) has emptied its queue, before the
+// application's own idle work. Called on that thread; a handler is added
+// once and stays for the life of the process.
+using AFX_IDLE_HANDLER = void (*)();
+AFX_API void AfxAddIdleHandler(AFX_IDLE_HANDLER pfnHandler);
+AFX_API void AfxCallIdleHandlers();
+
 // A message box owned by the active window of the program (or by nobody
 // before the main window exists), titled with the application name.
 AFX_API int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);

@@ -3,11 +3,26 @@
 #include "afx_ui_ids.h"
 #include "afx_util_handlemap.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 namespace {
 
 std::atomic<CWinApp*> g_app{nullptr};
+
+std::mutex& IdleHandlersLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<AFX_IDLE_HANDLER>& IdleHandlers()
+{
+    static std::vector<AFX_IDLE_HANDLER> handlers;
+    return handlers;
+}
 
 CString& CurrentAppName()
 {
@@ -39,6 +54,27 @@ HWND OutermostChildDialog(HWND hWnd)
 }
 
 } // namespace
+
+void AfxAddIdleHandler(AFX_IDLE_HANDLER pfnHandler)
+{
+    if (!pfnHandler)
+        return;
+    std::lock_guard<std::mutex> guard(IdleHandlersLock());
+    std::vector<AFX_IDLE_HANDLER>& handlers = IdleHandlers();
+    if (std::find(handlers.begin(), handlers.end(), pfnHandler) == handlers.end())
+        handlers.push_back(pfnHandler);
+}
+
+void AfxCallIdleHandlers()
+{
+    std::vector<AFX_IDLE_HANDLER> handlers;
+    {
+        std::lock_guard<std::mutex> guard(IdleHandlersLock());
+        handlers = IdleHandlers();
+    }
+    for (AFX_IDLE_HANDLER handler : handlers)
+        handler();
+}
 
 // CWinThread ---------------------------------------------------------------------
 
@@ -126,6 +162,8 @@ int CWinThread::Run()
     MSG peek;
     for (;;) {
         while (idle && !::PeekMessageA(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (idleCount == 0)
+                AfxCallIdleHandlers();
             if (!OnIdle(idleCount++))
                 idle = FALSE;
         }

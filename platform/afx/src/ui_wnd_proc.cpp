@@ -157,6 +157,8 @@ int CWnd::RunModalLoop(DWORD dwFlags)
                 UpdateWindow();
                 showOnIdle = FALSE;
             }
+            if (idleCount == 0)
+                AfxCallIdleHandlers();
             if (!(dwFlags & MLF_NOIDLEMSG) && parent && idleCount == 0)
                 ::SendMessageA(parent, WM_ENTERIDLE, MSGF_DIALOGBOX, reinterpret_cast<LPARAM>(self));
             if ((dwFlags & MLF_NOKICKIDLE) || !::SendMessageA(self, WM_KICKIDLE, MSGF_DIALOGBOX, idleCount++))

@@ -1,5 +1,6 @@
 #include "connexion.h"
 
+#include "afx_ui_app.h"
 #include "common32.h"
 #include "datastore_api.h"
 #include "table_state.h"
@@ -34,6 +35,36 @@ void DeverrouillerOctet(HANDLE fichier, int octet)
     OVERLAPPED ov{};
     ov.Offset = OFFSET_SESSIONS + static_cast<DWORD>(octet);
     UnlockFileEx(fichier, 0, 1, 0, &ov);
+}
+
+// How often the watch thread looks at the read transaction.
+constexpr DWORD PERIODE_VEILLE_MS = 20;
+// Writes of one transaction between two looks at the data's size.
+constexpr int ECRITURES_ENTRE_MESURES = 256;
+
+// The connection's own mutex (the connection is opened in serialized mode):
+// held, no other thread runs a statement on it.
+struct CGardeBase {
+    sqlite3_mutex* mutex;
+    explicit CGardeBase(sqlite3* base) : mutex(sqlite3_db_mutex(base)) { sqlite3_mutex_enter(mutex); }
+    ~CGardeBase() { sqlite3_mutex_leave(mutex); }
+    CGardeBase(const CGardeBase&) = delete;
+    CGardeBase& operator=(const CGardeBase&) = delete;
+};
+
+// True while a statement of the connection is between two steps.
+bool InstructionEnCours(sqlite3* base)
+{
+    for (sqlite3_stmt* r = sqlite3_next_stmt(base, nullptr); r; r = sqlite3_next_stmt(base, r))
+        if (sqlite3_stmt_busy(r))
+            return true;
+    return false;
+}
+
+void FinLectureAuRepos()
+{
+    if (!ConnexionDetruite())
+        CConnexion::Instance().FinLecture();
 }
 
 // Resets a statement whatever happens to the caller.
@@ -81,8 +112,37 @@ bool ConnexionDetruite()
 
 CConnexion::~CConnexion()
 {
-    Fermer();
+    Fermer(true);
     g_connexionDetruite = true;
+}
+
+std::int64_t CConnexion::CachePourDonnees(std::int64_t octets)
+{
+    // A quarter more than the data, for what is being written.
+    return std::clamp(octets + octets / 4, CACHE_MIN_OCTETS, CACHE_MAX_OCTETS);
+}
+
+void CConnexion::AjusterCache(std::int64_t octets)
+{
+    // In steps of a megabyte, so that a growing file changes it rarely.
+    constexpr std::int64_t PAS = 1024 * 1024;
+    const std::int64_t voulu = (CachePourDonnees(octets) + PAS - 1) / PAS * PAS;
+    if (voulu == m_cache)
+        return;
+    const std::string sql = "PRAGMA cache_size=-" + std::to_string(voulu / 1024);
+    if (sqlite3_exec(m_base, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_cache = voulu;
+}
+
+// Inside a write: the size of the data as the engine sees it, written or not.
+void CConnexion::SuivreCroissance()
+{
+    m_ecrituresDepuisMesure = 0;
+    if (!m_pages)
+        return;
+    if (sqlite3_step(m_pages) == SQLITE_ROW)
+        AjusterCache(sqlite3_column_int64(m_pages, 0));
+    sqlite3_reset(m_pages);
 }
 
 std::string CConnexion::FichierVoulu() const
@@ -126,8 +186,15 @@ int CConnexion::Connecter()
     if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY))
         return BT_FICHIER_ABSENT;
 
+    WIN32_FILE_ATTRIBUTE_DATA taille{};
+    GetFileAttributesExA(fichier.c_str(), GetFileExInfoStandard, &taille);
+    const std::int64_t octets =
+        (static_cast<std::int64_t>(taille.nFileSizeHigh) << 32) | static_cast<std::int64_t>(taille.nFileSizeLow);
+
+    // Serialized: the watch thread may end the read transaction.
     sqlite3* base = nullptr;
-    int rc = sqlite3_open_v2(CheminUtf8(fichier).c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(CheminUtf8(fichier).c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(base);
         return Statut(rc);
@@ -138,7 +205,7 @@ int CConnexion::Connecter()
     // memory of a write-ahead log does not; a process killed in the middle
     // of a write leaves the journal, which the next opening plays back.
     rc = sqlite3_exec(base,
-                      "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16000;"
+                      "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"
                       "PRAGMA temp_store=MEMORY; PRAGMA foreign_keys=OFF;"
                       "SELECT count(*) FROM sqlite_master;",
                       nullptr, nullptr, nullptr);
@@ -151,6 +218,21 @@ int CConnexion::Connecter()
     m_fichier = fichier;
     ++m_epoque;
     Changement();
+    m_cache = 0;
+    AjusterCache(octets);
+    sqlite3_prepare_v3(m_base, "BEGIN", -1, SQLITE_PREPARE_PERSISTENT, &m_debut, nullptr);
+    sqlite3_prepare_v3(m_base, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &m_fin, nullptr);
+    sqlite3_prepare_v3(m_base, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()", -1,
+                       SQLITE_PREPARE_PERSISTENT, &m_pages, nullptr);
+    if (!m_debut || !m_fin) {
+        Fermer();
+        return BT_ERREUR_ES;
+    }
+    static const bool inscrit = (AfxAddIdleHandler(&FinLectureAuRepos), true);
+    (void)inscrit;
+    if (!CreateTimerQueueTimer(&m_veille, nullptr, &CConnexion::Veille, this, PERIODE_VEILLE_MS, PERIODE_VEILLE_MS,
+                               WT_EXECUTEDEFAULT))
+        m_veille = nullptr;
     rc = sqlite3_exec(m_base, SCHEMA_INTERNE, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && Statut(rc) != BT_ACCES_REFUSE) {
         const int statut = Statut(rc);
@@ -214,9 +296,20 @@ bool CConnexion::SessionVivante(int session, bool& verrouTest)
     return false;
 }
 
-void CConnexion::Fermer()
+void CConnexion::Fermer(bool finDuProcessus)
 {
+    if (m_veille) {
+        // At the end of the process the watch thread is already gone:
+        // waiting for it would never end.
+        DeleteTimerQueueTimer(nullptr, m_veille, finDuProcessus ? nullptr : INVALID_HANDLE_VALUE);
+        m_veille = nullptr;
+    }
     if (m_base) {
+        FinLecture();
+        for (sqlite3_stmt** r : {&m_debut, &m_fin, &m_pages}) {
+            sqlite3_finalize(*r);
+            *r = nullptr;
+        }
         if (m_transaction)
             sqlite3_exec(m_base, "ROLLBACK", nullptr, nullptr, nullptr);
         m_transaction = false;
@@ -278,6 +371,7 @@ int CConnexion::Executer(const char* sql)
 {
     if (!m_base)
         return BT_FICHIER_NON_OUVERT;
+    FinLecture();
     return Statut(sqlite3_exec(m_base, sql, nullptr, nullptr, nullptr));
 }
 
@@ -300,10 +394,14 @@ int CConnexion::DebutEcriture(bool instructionUnique)
     // engine when it fails: it needs no savepoint of its own.
     const bool point = dansUneAutre && !instructionUnique;
     int statut = BT_OK;
-    if (point)
+    if (point) {
         statut = Instruction("SAVEPOINT qx_ecriture");
-    else if (!dansUneAutre)
+    } else if (!dansUneAutre) {
+        FinLecture();
         statut = Instruction("BEGIN IMMEDIATE");
+    } else if (++m_ecrituresDepuisMesure >= ECRITURES_ENTRE_MESURES) {
+        SuivreCroissance();
+    }
     if (statut == BT_OK)
         m_pointsDeSauvegarde.push_back(point);
     return statut;
@@ -332,6 +430,7 @@ int CConnexion::FinEcriture(bool valider)
         return BT_OK;
     if (!valider)
         return Instruction("ROLLBACK");
+    SuivreCroissance();
     int statut = Instruction("COMMIT");
     if (statut != BT_OK)
         Instruction("ROLLBACK");
@@ -345,6 +444,7 @@ int CConnexion::DebutTransaction()
     int statut = Connecter();
     if (statut != BT_OK)
         return statut;
+    FinLecture();
     statut = Instruction("BEGIN IMMEDIATE");
     if (statut == BT_OK)
         m_transaction = true;
@@ -357,6 +457,7 @@ int CConnexion::FinTransaction()
     if (!m_transaction || !m_base)
         return BT_PAS_DE_TRANSACTION;
     LeverTousMesVerrous();
+    SuivreCroissance();
     int statut = Instruction("COMMIT");
     if (statut != BT_OK)
         Instruction("ROLLBACK");
@@ -376,6 +477,64 @@ int CConnexion::AnnulationTransaction()
     Changement();
     FermerSiInutile();
     return statut;
+}
+
+void CConnexion::DebutLecture()
+{
+    if (!m_base || m_transaction || !m_pointsDeSauvegarde.empty())
+        return;
+    CGardeBase garde(m_base);
+    if (m_lecture) {
+        if (GetTickCount() - m_debutLecture < DUREE_LECTURE_MS)
+            return;
+        TerminerLecture();
+    }
+    // A transaction that is not ours (a statement run outside these calls)
+    // is left alone.
+    if (m_lecture || !sqlite3_get_autocommit(m_base))
+        return;
+    if (sqlite3_step(m_debut) == SQLITE_DONE) {
+        m_lecture = true;
+        m_debutLecture = GetTickCount();
+    }
+    sqlite3_reset(m_debut);
+}
+
+void CConnexion::FinLecture()
+{
+    if (!m_base)
+        return;
+    CGardeBase garde(m_base);
+    TerminerLecture();
+}
+
+void CConnexion::TerminerLecture()
+{
+    if (!m_lecture)
+        return;
+    // A read transaction has nothing to keep: its commit only lets the
+    // file's shared lock go. Should it fail, the next call tries again.
+    const int rc = sqlite3_step(m_fin);
+    sqlite3_reset(m_fin);
+    if (rc == SQLITE_DONE || sqlite3_get_autocommit(m_base))
+        m_lecture = false;
+}
+
+VOID CALLBACK CConnexion::Veille(PVOID contexte, BOOLEAN)
+{
+    static_cast<CConnexion*>(contexte)->FinLectureSiAncienne();
+}
+
+// On the watch thread: a read transaction older than its time ends, unless
+// the owner is using the connection right now (it then ends it itself).
+void CConnexion::FinLectureSiAncienne()
+{
+    sqlite3_mutex* mutex = sqlite3_db_mutex(m_base);
+    if (sqlite3_mutex_try(mutex) != SQLITE_OK)
+        return;
+    if (m_lecture && GetTickCount() - m_debutLecture >= DUREE_LECTURE_MS && !InstructionEnCours(m_base))
+        TerminerLecture();
+    sqlite3_mutex_leave(mutex);
 }
 
 void CConnexion::Inscrire(CEtatTable* table)
@@ -455,6 +614,7 @@ void CConnexion::LeverVerrou(const std::string& table, std::int64_t id)
 
 void CConnexion::LeverTousMesVerrous()
 {
+    FinLecture();
     sqlite3_stmt* r = Preparer("DELETE FROM qx_verrous WHERE session = ?1");
     if (r) {
         CRemiseAZero raz{r};

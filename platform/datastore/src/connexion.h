@@ -54,6 +54,18 @@ public:
     int DebutEcriture(bool instructionUnique = false);
     int FinEcriture(bool valider);
 
+    // Reads that follow one another share one read transaction: each
+    // statement of its own would take and give back the file's shared lock
+    // and look for a journal. DebutLecture opens it (nothing inside a
+    // write or the caller's transaction); it ends at FinLecture, which the
+    // thread's idle time, every write, every wait for a record and the
+    // connection's end call, and after DUREE_LECTURE_MS at the latest,
+    // also when the caller makes no further call, so that another
+    // workstation's write never waits longer than that.
+    static constexpr DWORD DUREE_LECTURE_MS = 50;
+    void DebutLecture();
+    void FinLecture();
+
     // The caller's exclusive transaction.
     bool EnTransaction() const { return m_transaction; }
     int DebutTransaction();
@@ -92,10 +104,21 @@ public:
     DWORD DelaiAttenteVerrou() const { return m_delaiVerrou; }
     void FixeDelaiAttenteVerrou(DWORD ms) { m_delaiVerrou = ms; }
 
+    // Page cache for the size of the data: the whole file while it fits
+    // in CACHE_MAX_OCTETS, never less than CACHE_MIN_OCTETS.
+    static constexpr std::int64_t CACHE_MIN_OCTETS = 2 * 1024 * 1024;
+    static constexpr std::int64_t CACHE_MAX_OCTETS = 128 * 1024 * 1024;
+    static std::int64_t CachePourDonnees(std::int64_t octets);
+
 private:
     CConnexion() = default;
     ~CConnexion();
-    void Fermer();
+    void Fermer(bool finDuProcessus = false);
+    void TerminerLecture();  // under the connection's mutex
+    void AjusterCache(std::int64_t octets);
+    void SuivreCroissance();
+    static VOID CALLBACK Veille(PVOID contexte, BOOLEAN);
+    void FinLectureSiAncienne();
     bool OuvrirSessions();
     void FermerSessions();
     bool SessionVivante(int session, bool& verrouTest);
@@ -114,6 +137,17 @@ private:
     HANDLE m_fichierSessions = INVALID_HANDLE_VALUE;
     int m_session = -1;
     DWORD m_delaiVerrou = 5000;
+
+    // The read transaction: state kept under the connection's mutex, which
+    // the watch thread takes too.
+    bool m_lecture = false;
+    DWORD m_debutLecture = 0;
+    sqlite3_stmt* m_debut = nullptr;
+    sqlite3_stmt* m_fin = nullptr;
+    HANDLE m_veille = nullptr;
+    std::int64_t m_cache = 0;
+    sqlite3_stmt* m_pages = nullptr;
+    int m_ecrituresDepuisMesure = 0;
 };
 
 // True once the connection object has gone at the end of the process

@@ -46,6 +46,7 @@ int CFileCabinet::Read()
         return m_nStatus;
     }
     CConnexion& c = CConnexion::Instance();
+    c.DebutLecture();
     sqlite3_stmt* r = c.Preparer("SELECT data FROM Cabinet WHERE id = ?1");
     if (!r) {
         m_nStatus = c.StatutDerniereErreur();

@@ -157,6 +157,7 @@ int CEtatTable::Ouvrir()
 int CEtatTable::AssurerSchema()
 {
     CConnexion& c = CConnexion::Instance();
+    c.DebutLecture();
     sqlite3_stmt* r = c.Preparer("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
     if (!r)
         return c.StatutDerniereErreur();
@@ -395,6 +396,7 @@ int CEtatTable::Interroger(int cheminVoulu, int sorte, const std::string* cleDep
                            int limite, std::vector<CLigne>& lignes)
 {
     CConnexion& c = CConnexion::Instance();
+    c.DebutLecture();
     sqlite3_stmt* r = RequeteDuChemin(cheminVoulu, sorte);
     if (!r) {
         lignes.clear();
@@ -587,6 +589,8 @@ int CEtatTable::LireVerrouille(Lecture mode, int cheminVoulu, const std::string*
                               st == BT_FICHIER_VERROUILLE;
         if (!attendre || GetTickCount() - debut >= delai)
             return st;
+        // The holder may need the file to let the record go.
+        CConnexion::Instance().FinLecture();
         Sleep(50);
     }
 }
@@ -636,6 +640,7 @@ long CEtatTable::Compter()
         return -1;
     }
     CConnexion& c = CConnexion::Instance();
+    c.DebutLecture();
     sqlite3_stmt* r = Requete(R_COMPTER);
     if (!r) {
         Signaler(c.StatutDerniereErreur(), "comptage");
@@ -659,6 +664,7 @@ int CEtatTable::LirePrefixe(int numeroCle, const std::string& prefixe, std::vect
     if (!descripteur.CleDefinie(numeroCle))
         return BT_NUMERO_CLE_INVALIDE;
     CConnexion& c = CConnexion::Instance();
+    c.DebutLecture();
     sqlite3_stmt* r = RequeteDuChemin(numeroCle, R_TOUT);
     if (!r)
         return c.StatutDerniereErreur();
@@ -919,6 +925,7 @@ int CEtatTable::RestaurerPosition(int numero)
     OublierAvance();
     // The record as it stands now, when it is still there.
     if (ouverte && positionValide && !courantSupprime) {
+        CConnexion::Instance().DebutLecture();
         sqlite3_stmt* r = Requete(R_LIRE_ID);
         if (r) {
             CRaz raz{r};

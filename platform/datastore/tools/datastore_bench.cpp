@@ -1,14 +1,21 @@
-// datastore_bench [folder]: times the data library against plain SQLite
-// statements doing the same work in the same process, on 100,000 patients:
-// bulk insert, get-equal by number, at-or-after on the name key followed by
-// 20 nexts. The plain table has the same indexes as the library's patients
-// table and the data file the same settings. Prints the figures.
+// datastore_bench [folder [patients [library|sqlite|both]]]: times the data
+// library against plain SQLite statements doing the same work in the same
+// process, on 100,000 patients unless told: bulk insert, get-equal by
+// number, at-or-after on the name key followed by 20 nexts. The plain table
+// has the same indexes as the library's patients table and the data file the
+// same settings. Prints the figures, then one line "mesures ..." per side
+// for tools/bench (times in ms, the process's memory after the run and the
+// data file's size).
 
 #include "datastore.h"
 
 #include <sqlite3.h>
 
+#include <psapi.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -16,7 +23,7 @@
 
 namespace {
 
-constexpr int NOMBRE_PATIENTS = 100000;
+int NOMBRE_PATIENTS = 100000;
 constexpr int NOMBRE_LECTURES = 20000;
 constexpr int NOMBRE_PARCOURS = 5000;
 constexpr int SUIVANTS = 20;
@@ -62,8 +69,23 @@ std::vector<TPatient> Patients()
 
 struct Mesures {
     double insertion = 0, lecture = 0, parcours = 0;
-    long controle = 0;  // what the reads found, so that both sides did the same work
+    long long controle = 0;  // what the reads found, so that both sides did the same work
+    SIZE_T memoire = 0, memoireMax = 0;  // resident bytes after the reads, and at most
+    long long fichier = 0;               // data file bytes
 };
+
+void MesurerMemoire(const std::string& fichier, Mesures& m)
+{
+    PROCESS_MEMORY_COUNTERS compteurs{};
+    compteurs.cb = sizeof compteurs;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &compteurs, sizeof compteurs)) {
+        m.memoire = compteurs.WorkingSetSize;
+        m.memoireMax = compteurs.PeakWorkingSetSize;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA a{};
+    if (GetFileAttributesExA(fichier.c_str(), GetFileExInfoStandard, &a))
+        m.fichier = (static_cast<long long>(a.nFileSizeHigh) << 32) | a.nFileSizeLow;
+}
 
 int Echec(const char* quoi)
 {
@@ -111,6 +133,7 @@ bool MesurerBibliotheque(const std::string& fichier, const std::vector<TPatient>
         }
     }
     m.parcours = Maintenant() - debut;
+    MesurerMemoire(fichier, m);
     base->Reset();
     FixeFichierDonnees(nullptr);
     return true;
@@ -129,7 +152,8 @@ bool MesurerSQLite(const std::string& fichier, const std::vector<TPatient>& pati
     if (sqlite3_open_v2(fichier.c_str(), &base, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return false;
     const bool pret =
-        Executer(base, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-16000;") &&
+        // The library's cache holds the whole file up to 128 MB.
+        Executer(base, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA cache_size=-131072;") &&
         Executer(base,
                  "CREATE TABLE p(id INTEGER PRIMARY KEY, data BLOB NOT NULL, numero INTEGER NOT NULL,"
                  " nom TEXT COLLATE NOCASE, lien1 INTEGER, lien2 INTEGER, nomjf TEXT COLLATE NOCASE,"
@@ -174,9 +198,22 @@ bool MesurerSQLite(const std::string& fichier, const std::vector<TPatient>& pati
         return false;
     m.insertion = Maintenant() - debut;
 
+    // Reads share a read transaction of at most 50 ms, as in the library.
+    bool enLecture = false;
+    double debutLecture = 0;
+    auto lecture = [&] {
+        const double t = Maintenant();
+        if (enLecture && t - debutLecture < 50.0)
+            return;
+        if (enLecture)
+            Executer(base, "COMMIT");
+        enLecture = Executer(base, "BEGIN");
+        debutLecture = t;
+    };
     TPatient copie;
     debut = Maintenant();
     for (int n : numeros) {
+        lecture();
         sqlite3_bind_int(lire, 1, n);
         if (sqlite3_step(lire) == SQLITE_ROW) {
             std::memcpy(&copie, sqlite3_column_blob(lire, 0), sizeof copie);
@@ -188,6 +225,7 @@ bool MesurerSQLite(const std::string& fichier, const std::vector<TPatient>& pati
 
     debut = Maintenant();
     for (const std::string& prefixe : prefixes) {
+        lecture();
         sqlite3_bind_text(parcourir, 1, prefixe.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_int(parcourir, 2, SUIVANTS + 1);
         while (sqlite3_step(parcourir) == SQLITE_ROW) {
@@ -197,6 +235,9 @@ bool MesurerSQLite(const std::string& fichier, const std::vector<TPatient>& pati
         sqlite3_reset(parcourir);
     }
     m.parcours = Maintenant() - debut;
+    if (enLecture)
+        Executer(base, "COMMIT");
+    MesurerMemoire(fichier, m);
 
     sqlite3_finalize(inserer);
     sqlite3_finalize(lire);
@@ -220,6 +261,10 @@ int main(int argc, char** argv)
     }
     if (!dossier.empty() && dossier.back() != '\\')
         dossier += '\\';
+    if (argc > 2)
+        NOMBRE_PATIENTS = std::max(1000, std::atoi(argv[2]));
+    const std::string cote = argc > 3 ? argv[3] : "both";
+    const bool avecBibliotheque = cote != "sqlite", avecSQLite = cote != "library";
 
     const std::vector<TPatient> patients = Patients();
     std::mt19937 alea(2);
@@ -232,14 +277,15 @@ int main(int argc, char** argv)
         p = NomAuHasard(alea, 3);
 
     Mesures bibliotheque, sqlite;
-    if (!MesurerSQLite(dossier + "bench_sqlite.db", patients, numeros, prefixes, sqlite))
+    if (avecSQLite && !MesurerSQLite(dossier + "bench_sqlite.db", patients, numeros, prefixes, sqlite))
         return Echec("plain SQLite run failed");
-    if (!MesurerBibliotheque(dossier + "bench_DATAS.dex", patients, numeros, prefixes, bibliotheque))
+    if (avecBibliotheque &&
+        !MesurerBibliotheque(dossier + "bench_DATAS.dex", patients, numeros, prefixes, bibliotheque))
         return Echec("data library run failed");
     DeleteFileA((dossier + "bench_sqlite.db").c_str());
     DeleteFileA((dossier + "bench_DATAS.dex").c_str());
     DeleteFileA((dossier + "bench_DATAS.dex.sessions").c_str());
-    if (bibliotheque.controle != sqlite.controle)
+    if (avecBibliotheque && avecSQLite && bibliotheque.controle != sqlite.controle)
         return Echec("the two runs did not read the same records");
 
     std::printf("datastore_bench: %d patients, %d get-equal by number, %d at-or-after on the name + %d nexts\n",
@@ -251,5 +297,16 @@ int main(int argc, char** argv)
     ligne("bulk insert (one transaction)", bibliotheque.insertion, sqlite.insertion);
     ligne("get-equal by number", bibliotheque.lecture, sqlite.lecture);
     ligne("at-or-after name + 20 nexts", bibliotheque.parcours, sqlite.parcours);
+    auto mesures = [](const char* quoi, const Mesures& m) {
+        std::printf("mesures %s patients=%d insert_ms=%.1f get_ms=%.1f walk_ms=%.1f control=%lld rss_kb=%lu"
+                    " peak_kb=%lu file_kb=%lld\n",
+                    quoi, NOMBRE_PATIENTS, m.insertion, m.lecture, m.parcours, m.controle,
+                    static_cast<unsigned long>(m.memoire / 1024), static_cast<unsigned long>(m.memoireMax / 1024),
+                    m.fichier / 1024);
+    };
+    if (avecBibliotheque)
+        mesures("library", bibliotheque);
+    if (avecSQLite)
+        mesures("sqlite", sqlite);
     return 0;
 }
