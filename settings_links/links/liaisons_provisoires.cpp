@@ -1,0 +1,42 @@
+// The links whose own launcher is not built yet start their program bare,
+// from the "Executable" setting of their section; a link that names no
+// program starts nothing. Each moves to a file of its own with its launcher.
+#include "QUARTELIS32Doc.h"
+
+#include <vector>
+
+#include "common32.h"
+#include "liaisons_provisoires.h"
+
+namespace {
+
+void LancerExecutableDeLiaison(const char* section, const char* defaut = "")
+{
+    CString programme = LireApplicationIni(section, "Executable", defaut);
+    if (!programme.IsEmpty())
+        RunExternalProcess(programme, std::vector<CString>{});
+}
+
+} // namespace
+
+void DemarrerVixWin(CQUARTELIS32Doc&) { LancerExecutableDeLiaison("Liaison\\VixWin"); }
+
+void CQUARTELIS32Doc::LiaisonTrophy() { LancerExecutableDeLiaison("Liaison\\TrophyW"); }
+void CQUARTELIS32Doc::LiaisonFrameGrab() { LancerExecutableDeLiaison("Liaison\\FrameGrab"); }
+void CQUARTELIS32Doc::LiaisonVisrad() { LancerExecutableDeLiaison("Liaison\\Visrad"); }
+void CQUARTELIS32Doc::LiaisonDigora() { LancerExecutableDeLiaison("Liaison\\Digora"); }
+void CQUARTELIS32Doc::LiaisonMediadent() { LancerExecutableDeLiaison("Liaison\\Mediadent"); }
+void CQUARTELIS32Doc::LiaisonDxis() { LancerExecutableDeLiaison("Liaison\\Dxis"); }
+void CQUARTELIS32Doc::LiaisonDentAView() { LancerExecutableDeLiaison("Liaison\\DentAView"); }
+void CQUARTELIS32Doc::LiaisonPlanmeca() { LancerExecutableDeLiaison("Liaison\\Planmeca"); }
+
+void CQUARTELIS32Doc::LiaisonORBImaging()
+{
+    LancerExecutableDeLiaison("Liaison\\ORB-Imaging", DonneCheminApplication() + "ORB-Imaging.EXE");
+}
+
+void CQUARTELIS32Doc::LiaisonNemotec() { LancerExecutableDeLiaison("Liaison\\Nemotec"); }
+void CQUARTELIS32Doc::LiaisonNCeph() { LancerExecutableDeLiaison("Liaison\\NCeph"); }
+void CQUARTELIS32Doc::LiaisonPictureVault() { LancerExecutableDeLiaison("Liaison\\PictureVault"); }
+void CQUARTELIS32Doc::LiaisonSkullTracer() { LancerExecutableDeLiaison("Liaison\\SkullTracer"); }
+void CQUARTELIS32Doc::LiaisonLaboratoire() { LancerExecutableDeLiaison("Liaison\\Laboratoire"); }
