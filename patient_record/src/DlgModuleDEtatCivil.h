@@ -1,9 +1,17 @@
 #pragma once
-// The patient-record module window: shows the current patient's record and
-// answers the shell's activation, leave, change and document requests.
+// The patient-record module window: shows the current patient's record on
+// the record sheet, keeps the editing mode and the action bar of that mode,
+// creates and stores records and answers the shell's activation, leave,
+// change and document requests.
+
+#include <memory>
 
 #include "DlgDeBaseDesModules.h"
+#include "common32_listboxmc.h"
 #include "records.h"
+
+class CDlgModuleDEtatCivilSheets;
+class CBtrieveLesPatients;
 
 inline constexpr UINT IDD_MODULE_ETAT_CIVIL = 7000;
 
@@ -13,23 +21,54 @@ public:
     ~CDlgModuleDEtatCivil() override;
 
     void SetActionButtonBar() override;
+    BOOL SauveLeContenu(CDataExchange* pDX) override;
+    BOOL AfficheLeContenu(CDataExchange* pDX) override;
+    void CreationDesControles() override;
+    void DesactiveLaSaisie() override;
+    void ActiveLaSaisie() override;
+    void DestructionDesControles() override;
+
+    LRESULT OnLBActionNOUVEAU() override;
+    LRESULT OnLBActionENREGISTRER() override;
+    LRESULT OnLBActionANNULER() override;
+    LRESULT OnLBActionMODIFIER() override;
+    LRESULT OnLBActionIMPRIMER() override;
+    LRESULT OnLBActionRECHERCHE_PATIENT() override;
+    LRESULT OnLBActionIMPRIMERLISTE() override;
+    LRESULT OnLBActionCISEXAMEN() override;
+    LRESULT OnLBActionRECHARGESMS() override;
+
     LRESULT OnWMUSERActivateModule(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnWMUSERInformeModule(WPARAM wParam, LPARAM lParam) override;
 
-    // The editing mode, written by the record's actions.
-    void FixerMode(int nMode) { m_nDlgMode = nMode; }
+    // The sheet, once the controls exist (nullptr before, and for a user
+    // refused at the opening).
+    CDlgModuleDEtatCivilSheets* Feuille() const { return m_pSheet.get(); }
 
 protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     afx_msg LRESULT OnWMUSERTXTHEOuvertureDocument(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMSInitBilanMedical(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERTxtHeDemandeImpressionListBoxMC(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Copies the shell's current patient into the working copy.
+    // Copies the shell's current patient and the heads of its two links.
     void ChargePatient();
+    // The whole working record of a new patient, before anything is typed.
+    void PreRemplitNouveauDossier();
+    BOOL EnregistrerModification();
+    BOOL EnregistrerNouveauDossier();
     bool EnEdition() const { return m_nDlgMode == 2 || m_nDlgMode == 3; }
+    void Redessiner();
 
+    int m_bControlesCrees = 0;
+    std::unique_ptr<CDlgModuleDEtatCivilSheets> m_pSheet;
+    CBtrieveLesPatients* m_pPatients = nullptr;
+    // Hidden: the questionnaire's text for the word processor.
+    CQLListBoxMC m_listeQuestionnaire;
+    CQLListBoxMC m_listeReponses;
+    UINT32 m_nBilanChoisi = 0;
     CString m_strDocument;
 };
-
-// The working copy of the current patient record.
-extern TPatient g_Patient;

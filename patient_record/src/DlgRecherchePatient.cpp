@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "DlgModuleDEtatCivil.h"
+#include "EtatDuModule.h"
 #include "PatientChoisi.h"
 #include "common32.h"
 #include "wmu_messages.h"

@@ -6,6 +6,7 @@
 
 #include "DlgModuleDEtatCivil.h"
 #include "DlgRecherchePatient.h"
+#include "dialogs/DlgNumeroDossierODF.h"
 #include "afx.h"
 
 namespace {
@@ -57,9 +58,17 @@ __stdcall int ExecDlgRecherchePatient(CWnd* parent)
     return ExecDlgRecherchePatientAvecModeAppel(parent, 0);
 }
 
-__stdcall int ExecDlgNumeroDossierODF(CWnd* /*parent*/)
+__stdcall int ExecDlgNumeroDossierODF(CWnd* parent)
 {
-    return -1;
+    // The caller is another library: nothing of ours may unwind into it.
+    try {
+        CDlgNumeroDossierODF dialogue(parent);
+        dialogue.getTrancheInfo();
+        return static_cast<int>(dialogue.DoModal());
+    } catch (...) {
+        AfxReportCurrentException();
+        return -1;
+    }
 }
 
 }

@@ -45,6 +45,25 @@ public:
     virtual void AjusteLaPositionDesControles();
     virtual void DestructionDesControles();
 
+    // Handlers of the action bar's buttons. The answer goes back to the
+    // shell: 0 lets the shell run its own action for that id. A handler that
+    // a module does not override answers 0.
+    virtual LRESULT OnLBActionNOUVEAU();
+    virtual LRESULT OnLBActionENREGISTRER();
+    virtual LRESULT OnLBActionIMPRIMER();
+    virtual LRESULT OnLBActionANNULER();
+    virtual LRESULT OnLBActionMODIFIER();
+    virtual LRESULT OnLBActionRECHERCHE_PATIENT();
+    virtual LRESULT OnLBActionIMPRIMERLISTE();
+    virtual LRESULT OnLBActionCISEXAMEN();
+    virtual LRESULT OnLBActionRECHARGESMS();
+    // A click on an action button (action id, button state): the handler of
+    // that id, 0 for an id without one. Right clicks: 0.
+    virtual LRESULT OnWMUSERActionButtonLeftClick(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnWMUSERActionButtonRightClick(WPARAM wParam, LPARAM lParam);
+    // The shell's view was activated (wParam nonzero) or deactivated.
+    virtual LRESULT OnWMUSERActivateView(WPARAM wParam, LPARAM lParam);
+
     // The shell's requests. Activation (wParam 1) and leave request (0),
     // lParam the row's sub-index: 0 refuses to be left. The base agrees.
     virtual LRESULT OnWMUSERActivateModule(WPARAM wParam, LPARAM lParam);
@@ -65,7 +84,15 @@ protected:
     afx_msg LRESULT OnWMUSERUpdateMenuCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnWMUSERActivateModuleMsg(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnWMUSERInformeModuleMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERActionButtonLeftClickMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERActionButtonRightClickMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERActivateViewMsg(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // The data exchange of the record pages of every sheet of the window:
+    // with TRUE each page that has a window stores its controls (FALSE when
+    // one refuses); with FALSE they show the record.
+    BOOL EchangeDesPages(BOOL bSauve);
 
     int m_nDlgMode = 1;
     UINT m_nIdModele = 0;

@@ -48,6 +48,10 @@ public:
     virtual void ActiveLaSaisie();
     virtual void DestructionDesControles();
 
+    // The data exchange of every page that has a window (a page never shown
+    // stores nothing): with TRUE FALSE as soon as one page refuses.
+    BOOL EchangeDesPages(BOOL bSauve);
+
 private:
     template <typename Action> void PourChaquePageCreee(Action action);
 };

@@ -1,12 +1,39 @@
 #include "DlgDeBaseDesModules.h"
 
+#include "QLModulesPropertySheet.h"
+#include "qx_ids.h"
 #include "wmu_messages.h"
+
+namespace {
+
+// The action ids that have a handler of their own, each with its handler.
+struct TActionDuModule {
+    unsigned id;
+    LRESULT (CDlgDeBaseDesModules::*gestionnaire)();
+};
+
+const TActionDuModule kActions[] = {
+    {ID_ACTION_NOUVEAU, &CDlgDeBaseDesModules::OnLBActionNOUVEAU},
+    {ID_ACTION_ENREGISTRER, &CDlgDeBaseDesModules::OnLBActionENREGISTRER},
+    {ID_ACTION_IMPRIMER, &CDlgDeBaseDesModules::OnLBActionIMPRIMER},
+    {ID_ACTION_ANNULER, &CDlgDeBaseDesModules::OnLBActionANNULER},
+    {ID_ACTION_MODIFIER, &CDlgDeBaseDesModules::OnLBActionMODIFIER},
+    {ID_ACTION_RECHERCHE_PATIENT, &CDlgDeBaseDesModules::OnLBActionRECHERCHE_PATIENT},
+    {ID_ACTION_IMPRIMERLISTE, &CDlgDeBaseDesModules::OnLBActionIMPRIMERLISTE},
+    {ID_ACTION_CISEXAMEN, &CDlgDeBaseDesModules::OnLBActionCISEXAMEN},
+    {ID_ACTION_RECHARGE_SMS, &CDlgDeBaseDesModules::OnLBActionRECHARGESMS},
+};
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDlgDeBaseDesModules, CDialog)
     ON_MESSAGE(WMU_ACTIVATE_MODULE, &CDlgDeBaseDesModules::OnWMUSERActivateModuleMsg)
     ON_MESSAGE(WMU_INFORME_MODULE, &CDlgDeBaseDesModules::OnWMUSERInformeModuleMsg)
     ON_MESSAGE(WMU_MENU_COMMAND, &CDlgDeBaseDesModules::OnWMUSERMenuCommand)
     ON_MESSAGE(WMU_UPDATE_MENU_COMMAND, &CDlgDeBaseDesModules::OnWMUSERUpdateMenuCommand)
+    ON_MESSAGE(WMU_ACTION_BUTTON_LEFT_CLICK, &CDlgDeBaseDesModules::OnWMUSERActionButtonLeftClickMsg)
+    ON_MESSAGE(WMU_ACTION_BUTTON_RIGHT_CLICK, &CDlgDeBaseDesModules::OnWMUSERActionButtonRightClickMsg)
+    ON_MESSAGE(WMU_ACTIVATE_VIEW, &CDlgDeBaseDesModules::OnWMUSERActivateViewMsg)
 END_MESSAGE_MAP()
 
 CDlgDeBaseDesModules::CDlgDeBaseDesModules(UINT nIDTemplate, CWnd* pParentWnd)
@@ -69,12 +96,26 @@ BOOL CDlgDeBaseDesModules::OnInitDialog()
 void CDlgDeBaseDesModules::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    // The pages hold the record's controls: they store into the record
+    // before the window writes it, and show it when the window does.
     if (pDX->m_bSaveAndValidate) {
-        if (!SauveLeContenu(pDX))
+        if (!EchangeDesPages(TRUE) || !SauveLeContenu(pDX))
             pDX->Fail();
     } else {
+        EchangeDesPages(FALSE);
         AfficheLeContenu(pDX);
     }
+}
+
+BOOL CDlgDeBaseDesModules::EchangeDesPages(BOOL bSauve)
+{
+    if (!m_hWnd)
+        return TRUE;
+    for (HWND enfant = ::GetWindow(m_hWnd, GW_CHILD); enfant; enfant = ::GetWindow(enfant, GW_HWNDNEXT))
+        if (auto* feuille = dynamic_cast<CQLModulesPropertySheet*>(CWnd::FromHandlePermanent(enfant)))
+            if (!feuille->EchangeDesPages(bSauve) && bSauve)
+                return FALSE;
+    return TRUE;
 }
 
 void CDlgDeBaseDesModules::OnMenuCommand(UINT) {}
@@ -115,6 +156,34 @@ void CDlgDeBaseDesModules::PaintLeContenu(CDC*) {}
 void CDlgDeBaseDesModules::AjusteLaPositionDesControles() {}
 void CDlgDeBaseDesModules::DestructionDesControles() {}
 
+LRESULT CDlgDeBaseDesModules::OnLBActionNOUVEAU() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionENREGISTRER() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionIMPRIMER() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionANNULER() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionMODIFIER() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionRECHERCHE_PATIENT() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionIMPRIMERLISTE() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionCISEXAMEN() { return 0; }
+LRESULT CDlgDeBaseDesModules::OnLBActionRECHARGESMS() { return 0; }
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActionButtonLeftClick(WPARAM wParam, LPARAM)
+{
+    for (const TActionDuModule& action : kActions)
+        if (action.id == wParam)
+            return (this->*action.gestionnaire)();
+    return 0;
+}
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActionButtonRightClick(WPARAM, LPARAM)
+{
+    return 0;
+}
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActivateView(WPARAM, LPARAM)
+{
+    return 0;
+}
+
 LRESULT CDlgDeBaseDesModules::OnWMUSERActivateModule(WPARAM, LPARAM)
 {
     return 1;
@@ -133,6 +202,21 @@ LRESULT CDlgDeBaseDesModules::OnWMUSERActivateModuleMsg(WPARAM wParam, LPARAM lP
 LRESULT CDlgDeBaseDesModules::OnWMUSERInformeModuleMsg(WPARAM wParam, LPARAM lParam)
 {
     return OnWMUSERInformeModule(wParam, lParam);
+}
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActionButtonLeftClickMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnWMUSERActionButtonLeftClick(wParam, lParam);
+}
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActionButtonRightClickMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnWMUSERActionButtonRightClick(wParam, lParam);
+}
+
+LRESULT CDlgDeBaseDesModules::OnWMUSERActivateViewMsg(WPARAM wParam, LPARAM lParam)
+{
+    return OnWMUSERActivateView(wParam, lParam);
 }
 
 LRESULT CDlgDeBaseDesModules::OnWMUSERMenuCommand(WPARAM wParam, LPARAM)

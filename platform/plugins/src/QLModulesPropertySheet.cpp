@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "common32_resources.h"
+
 namespace {
 
 // Edit controls become read-only, every other input control disabled.
@@ -81,8 +83,9 @@ BOOL CQLModulesPropertySheet::SetPageTitle(int nOnglet, UINT nIdTexte)
     CTabCtrl* onglets = GetTabControl();
     if (!onglets || nOnglet < 0 || nOnglet >= GetPageCount())
         return FALSE;
-    CString texte;
-    if (!texte.LoadString(nIdTexte))
+    // The interface language's text first.
+    const CString texte = QLLoadString(nIdTexte);
+    if (texte.IsEmpty())
         return FALSE;
     TCITEMA item{};
     item.mask = TCIF_TEXT;
@@ -111,6 +114,15 @@ template <typename Action> void CQLModulesPropertySheet::PourChaquePageCreee(Act
 }
 
 void CQLModulesPropertySheet::CreationDesControles() {}
+
+BOOL CQLModulesPropertySheet::EchangeDesPages(BOOL bSauve)
+{
+    BOOL reussi = TRUE;
+    for (int i = 0; i < GetPageCount() && reussi; ++i)
+        if (CPropertyPage* page = GetPage(i); page && page->m_hWnd)
+            reussi = page->UpdateData(bSauve) || !bSauve;
+    return reussi;
+}
 
 void CQLModulesPropertySheet::DesactiveLaSaisie()
 {

@@ -1,0 +1,299 @@
+#include "common32_listboxmc.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+
+#include "common32_dates.h"
+#include "common32_settings.h"
+#include "common32_text.h"
+#include "wmu_messages.h"
+
+namespace {
+
+// The fields of a stored layout: two leading fields, the number of columns,
+// then one "column,edge" pair per column.
+constexpr int kChampsDeTete = 3;
+
+bool LireEntier(const CString& texte, int& valeur)
+{
+    const std::string s(texte.GetString());
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 6)
+        return false;
+    valeur = std::stoi(s);
+    return true;
+}
+
+CString TexteDuChamp(const unsigned char* octets, int longueur, CQLListBoxMC::EFormat format)
+{
+    CString texte;
+    switch (format) {
+    case CQLListBoxMC::FORMAT_ENTIER:
+    case CQLListBoxMC::FORMAT_DATE: {
+        if (longueur < 4)
+            return texte;
+        std::int32_t valeur = 0;
+        std::memcpy(&valeur, octets, sizeof valeur);
+        if (format == CQLListBoxMC::FORMAT_ENTIER)
+            texte.Format("%ld", static_cast<long>(valeur));
+        else if (valeur != 0)
+            texte = FormateDateStr(UINT32toDATE(static_cast<UINT32>(valeur)), 0);
+        return texte;
+    }
+    case CQLListBoxMC::FORMAT_TEXTE:
+    default: {
+        int n = 0;
+        while (n < longueur && octets[n])
+            ++n;
+        return CString(reinterpret_cast<const char*>(octets), n);
+    }
+    }
+}
+
+} // namespace
+
+CQLListBoxMC::CQLListBoxMC() = default;
+
+CQLListBoxMC::~CQLListBoxMC()
+{
+    if (m_hTitre && ::IsWindow(m_hTitre))
+        ::DestroyWindow(m_hTitre);
+}
+
+int CQLListBoxMC::AjouterColonne(const char* titre, int nValeur1, int nValeur2, int nOffset, int nLongueur,
+                                 EFormat format)
+{
+    m_colonnes.push_back({titre ? titre : "", nValeur1, nValeur2, nOffset, nLongueur, format});
+    // Until a layout is applied the columns share the width evenly.
+    const int n = GetNombreColonnes();
+    m_ordre.clear();
+    m_bords.clear();
+    for (int i = 0; i < n; ++i) {
+        m_ordre.push_back(i);
+        m_bords.push_back((i + 1) * 100 / n);
+    }
+    return n - 1;
+}
+
+CString CQLListBoxMC::TitreColonne(int nColonne) const
+{
+    return nColonne >= 0 && nColonne < GetNombreColonnes() ? m_colonnes[static_cast<size_t>(nColonne)].titre
+                                                           : CString();
+}
+
+void CQLListBoxMC::InitTitre(int bAvecTitre, int bTitreCliquable)
+{
+    m_bAvecTitre = bAvecTitre;
+    m_bTitreCliquable = bTitreCliquable;
+}
+
+void CQLListBoxMC::PositionneLeTitre()
+{
+    if (!m_hWnd)
+        return;
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    const int largeur = client.right - client.left;
+
+    // The columns' positions as tab stops, in dialog units of the list.
+    std::vector<int> arrets;
+    const LONG unites = ::GetDialogBaseUnits();
+    const int unitesX = LOWORD(unites) ? LOWORD(unites) : 1;
+    for (size_t i = 0; i + 1 < m_bords.size(); ++i)
+        arrets.push_back(largeur * m_bords[i] / 100 * 4 / unitesX);
+    if (!arrets.empty())
+        ::SendMessageA(m_hWnd, LB_SETTABSTOPS, arrets.size(), reinterpret_cast<LPARAM>(arrets.data()));
+
+    if (!m_bAvecTitre)
+        return;
+    HWND parent = ::GetParent(m_hWnd);
+    if (!m_hTitre) {
+        DWORD style = WS_CHILD | HDS_HORZ | (m_bTitreCliquable ? HDS_BUTTONS : 0);
+        if (::GetWindowLongA(m_hWnd, GWL_STYLE) & WS_VISIBLE)
+            style |= WS_VISIBLE;
+        m_hTitre = ::CreateWindowExA(0, WC_HEADERA, "", style, 0, 0, 0, 0, parent, nullptr, nullptr, nullptr);
+        if (!m_hTitre)
+            return;
+        ::SendMessageA(m_hTitre, WM_SETFONT, ::SendMessageA(m_hWnd, WM_GETFONT, 0, 0), FALSE);
+    }
+    while (::SendMessageA(m_hTitre, HDM_GETITEMCOUNT, 0, 0) > 0)
+        ::SendMessageA(m_hTitre, HDM_DELETEITEM, 0, 0);
+    int gauche = 0;
+    for (size_t i = 0; i < m_ordre.size(); ++i) {
+        const int droite = largeur * m_bords[i] / 100;
+        CString titre = TitreColonne(m_ordre[i]);
+        HDITEMA item{};
+        item.mask = HDI_TEXT | HDI_WIDTH;
+        item.pszText = const_cast<char*>(titre.GetString());
+        item.cxy = droite - gauche;
+        ::SendMessageA(m_hTitre, HDM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+        gauche = droite;
+    }
+    // Above the list, in its parent's coordinates.
+    RECT fenetre{};
+    ::GetWindowRect(m_hWnd, &fenetre);
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&fenetre), 2);
+    const int hauteur = 18;
+    ::SetWindowPos(m_hTitre, nullptr, fenetre.left, fenetre.top - hauteur, fenetre.right - fenetre.left, hauteur,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CString CQLListBoxMC::CleDeLaListe() const
+{
+    CString cle;
+    cle.Format("Liste%d", m_hWnd ? ::GetDlgCtrlID(m_hWnd) : 0);
+    return cle;
+}
+
+BOOL CQLListBoxMC::AppliqueDisposition(const char* disposition)
+{
+    const CString texte = disposition ? disposition : "";
+    int nombre = 0;
+    if (!LireEntier(SousChaine(texte, 2, ';'), nombre) || nombre != GetNombreColonnes() || nombre == 0)
+        return FALSE;
+    std::vector<int> ordre, bords;
+    std::vector<bool> vue(static_cast<size_t>(nombre), false);
+    int precedent = 0;
+    for (int i = 0; i < nombre; ++i) {
+        const CString paire = SousChaine(texte, kChampsDeTete + i, ';');
+        int colonne = 0, bord = 0;
+        if (!LireEntier(SousChaine(paire, 0, ','), colonne) || !LireEntier(SousChaine(paire, 1, ','), bord))
+            return FALSE;
+        if (colonne >= nombre || vue[static_cast<size_t>(colonne)] || bord < precedent || bord > 100)
+            return FALSE;
+        vue[static_cast<size_t>(colonne)] = true;
+        ordre.push_back(colonne);
+        bords.push_back(bord);
+        precedent = bord;
+    }
+    if (!SousChaine(texte, kChampsDeTete + nombre, ';').IsEmpty())
+        return FALSE;
+    m_ordre = std::move(ordre);
+    m_bords = std::move(bords);
+    PositionneLeTitre();
+    return TRUE;
+}
+
+CString CQLListBoxMC::DonneDisposition() const
+{
+    CString texte;
+    texte.Format("0;1;%d", GetNombreColonnes());
+    for (size_t i = 0; i < m_ordre.size(); ++i) {
+        CString paire;
+        paire.Format(";%d,%d", m_ordre[i], m_bords[i]);
+        texte += paire;
+    }
+    return texte;
+}
+
+BOOL CQLListBoxMC::RestaureLaListe(const char* section, const char* defaut)
+{
+    const CString stocke = LireApplicationIni(section, CleDeLaListe(), defaut);
+    return AppliqueDisposition(stocke) || AppliqueDisposition(defaut);
+}
+
+BOOL CQLListBoxMC::SauveLaListe(const char* section) const
+{
+    return EcrireApplicationIni(section, CleDeLaListe(), DonneDisposition());
+}
+
+CString CQLListBoxMC::TexteAffiche(const TLigne& ligne) const
+{
+    CString texte;
+    for (size_t i = 0; i < m_ordre.size(); ++i) {
+        if (i)
+            texte += '\t';
+        const int colonne = m_ordre[i];
+        if (ligne.objet)
+            texte += ligne.objet->TexteColonne(colonne);
+        else if (static_cast<size_t>(colonne) < ligne.textes.size())
+            texte += ligne.textes[static_cast<size_t>(colonne)];
+    }
+    return texte;
+}
+
+int CQLListBoxMC::AjouterLigneInterne(std::unique_ptr<TLigne> ligne)
+{
+    if (!m_hWnd)
+        return LB_ERR;
+    const int index = AddString(TexteAffiche(*ligne));
+    if (index < 0)
+        return LB_ERR;
+    SetItemDataPtr(index, ligne.get());
+    m_lignes.push_back(std::move(ligne));
+    return index;
+}
+
+int CQLListBoxMC::AjouteLigne(const char* texte)
+{
+    auto ligne = std::make_unique<TLigne>();
+    for (int i = 0; i < GetNombreColonnes(); ++i)
+        ligne->textes.push_back(SousChaine(texte ? texte : "", i, '\t'));
+    return AjouterLigneInterne(std::move(ligne));
+}
+
+int CQLListBoxMC::AjouteEnregistrement(const void* enregistrement, int nTaille)
+{
+    if (!enregistrement)
+        return LB_ERR;
+    auto ligne = std::make_unique<TLigne>();
+    const auto* octets = static_cast<const unsigned char*>(enregistrement);
+    for (const TColonne& colonne : m_colonnes) {
+        // A field outside the record reads as empty, never past its end.
+        const bool dedans = colonne.offset >= 0 && colonne.longueur > 0 && colonne.offset + colonne.longueur <= nTaille;
+        ligne->textes.push_back(dedans ? TexteDuChamp(octets + colonne.offset, colonne.longueur, colonne.format)
+                                       : CString());
+    }
+    return AjouterLigneInterne(std::move(ligne));
+}
+
+int CQLListBoxMC::AjouteObjet(std::unique_ptr<CObjLigneMC> objet)
+{
+    if (!objet)
+        return LB_ERR;
+    auto ligne = std::make_unique<TLigne>();
+    ligne->objet = std::move(objet);
+    return AjouterLigneInterne(std::move(ligne));
+}
+
+CString CQLListBoxMC::TexteCellule(int nLigne, int nColonne) const
+{
+    if (!m_hWnd || nLigne < 0 || nLigne >= GetCount() || nColonne < 0 || nColonne >= GetNombreColonnes())
+        return CString();
+    const auto* ligne = static_cast<const TLigne*>(GetItemDataPtr(nLigne));
+    if (!ligne)
+        return CString();
+    if (ligne->objet)
+        return ligne->objet->TexteColonne(nColonne);
+    return static_cast<size_t>(nColonne) < ligne->textes.size() ? ligne->textes[static_cast<size_t>(nColonne)]
+                                                                : CString();
+}
+
+CObjLigneMC* CQLListBoxMC::ObjetLigne(int nLigne) const
+{
+    if (!m_hWnd || nLigne < 0 || nLigne >= GetCount())
+        return nullptr;
+    const auto* ligne = static_cast<const TLigne*>(GetItemDataPtr(nLigne));
+    return ligne ? ligne->objet.get() : nullptr;
+}
+
+void CQLListBoxMC::ViderLaListe()
+{
+    if (m_hWnd)
+        ResetContent();
+    m_lignes.clear();
+}
+
+LRESULT CQLListBoxMC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT resultat = CListBox::WindowProc(message, wParam, lParam);
+    if (message == WM_LBUTTONUP && m_hWnd) {
+        const int ligne = GetCurSel();
+        if (HWND parent = ::GetParent(m_hWnd); parent && ligne >= 0)
+            ::SendMessageA(parent, WMU_CLIC_LISTE, static_cast<WPARAM>(::GetDlgCtrlID(m_hWnd)), ligne);
+    } else if (message == WM_NCDESTROY) {
+        m_lignes.clear();
+    }
+    return resultat;
+}
