@@ -10,26 +10,6 @@ constexpr int kPremierTexte = 30302;
 constexpr int kDernierTexte = 30308;
 constexpr int kIdsMontants[8] = {30316, 30312, 30314, 30311, 30315, 30310, 30313, 30309};
 
-// An amount edit: shown to the cent; on saving, a typed amount or the
-// validation fails on that control.
-void DDX_Montant(CDataExchange* pDX, int nIDC, __int64& montant)
-{
-    HWND edit = pDX->PrepareEditCtrl(nIDC);
-    if (!pDX->m_bSaveAndValidate) {
-        ::SetWindowTextA(edit, FormateMontantStr(montant));
-        return;
-    }
-    char texte[64] = {};
-    ::GetWindowTextA(edit, texte, sizeof texte);
-    Montant lu = 0;
-    if (!DeformateMontantStr(texte, lu)) {
-        // The focus goes back to the edit, which keeps what was typed.
-        ::MessageBeep(MB_ICONEXCLAMATION);
-        pDX->Fail();
-    }
-    montant = lu;
-}
-
 } // namespace
 
 CDlgBasesSS::CDlgBasesSS() : CQLDialogBase(IDD, nullptr) {}

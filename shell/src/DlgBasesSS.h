@@ -4,6 +4,7 @@
 // proposed new ones on the right, which the user may change.
 
 #include "QLDialogBase.h"
+#include "common32_edit_montant.h"
 
 class CDlgBasesSS : public CQLDialogBase {
 public:
@@ -20,7 +21,7 @@ public:
 
     CEdit m_editLibelle;
     // Controls 30316, 30312, 30314, 30311, 30315, 30310, 30313, 30309.
-    CEdit m_editMontants[8];
+    CEditMontant m_editMontants[8];
 
 protected:
     BOOL OnInitDialog() override;

@@ -31,31 +31,6 @@ constexpr UINT kCommandeParametrageUtilisateurs = 32829;
 constexpr char kSectionAideWeb[] = "Propriétés\\AideWeb";
 constexpr char kAdresseAideWebParDefaut[] = "https://www.quartelis.fr/aide/";
 
-template <typename Cadre> bool LierPatientExterne(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.CreerPatientLiaisonExterne(""); }) {
-        cadre.CreerPatientLiaisonExterne("");
-        return true;
-    } else if constexpr (requires(Cadre& c) { c.CreerPatientLiaisonExterne(); }) {
-        cadre.CreerPatientLiaisonExterne();
-        return true;
-    }
-    return false;
-}
-
-// The ten status-pane windows hidden and the balloon closed, where the
-// frame has them.
-template <typename Cadre> void MasquerVoletsEtBulle(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.m_VoletsFenetres[0]->GetSafeHwnd(); }) {
-        for (auto& volet : cadre.m_VoletsFenetres)
-            if (volet && volet->GetSafeHwnd())
-                volet->ShowWindow(SW_HIDE);
-    }
-    if constexpr (requires(Cadre& c) { c.FermerBulle(); })
-        cadre.FermerBulle();
-}
-
 bool UtilisateursActives()
 {
     CFileCabinet* cabinet = GetFileCabinet();
@@ -92,12 +67,18 @@ LRESULT CMainFrame::OnCommandeAction(int nIdAction, int nEtat)
         if (document && document->FermerLeDossierPatient()) {
             m_BarreDeTitre.m_nIdIcone = 0;
             m_BarreDeBoutonDAction.Reinitialiser(FALSE);
+            // The module bar forgets the module it showed as current and
+            // the row still pressed for it.
+            m_BarreDeBoutonDeModule.Reinitialiser(TRUE);
             FixerModuleCourant(0);
             document->m_nModuleCourant = -1;
             RemplirBarreAction();
             ConstruireMenus();
             RestaurerBarres(TRUE);
-            MasquerVoletsEtBulle(*this);
+            for (auto& volet : m_VoletsFenetres)
+                if (volet && volet->GetSafeHwnd())
+                    volet->ShowWindow(SW_HIDE);
+            FermerBulle();
         }
         return 1;
     }
@@ -158,7 +139,8 @@ LRESULT CMainFrame::OnCommandeAction(int nIdAction, int nEtat)
     }
     case ID_ACTION_LIAISON_EXTERNE:
         // The patient comes from the other program's window.
-        if (LierPatientExterne(*this) && SendMessage(WMU_NUMERO_PATIENT_COURANT, 0, 0) != 0)
+        CreerPatientLiaisonExterne("");
+        if (SendMessage(WMU_NUMERO_PATIENT_COURANT, 0, 0) != 0)
             PostMessage(WMU_OUVRIR_MODULE, ModuleOuvertParDefaut(), 0);
         break;
     case ID_ACTION_CHANGER_UTILISATEUR:
@@ -168,6 +150,11 @@ LRESULT CMainFrame::OnCommandeAction(int nIdAction, int nEtat)
         while (UtilisateursActives() && SendMessage(WMU_INDEX_UTILISATEUR_COURANT, 0, 0) == 0
                && DialogueUtilisateurDisponible())
             ChangerUtilisateur();
+        break;
+    case ID_ACTION_RECHARGE_SMS:
+        // The common library's account service tops up the practice's own
+        // account, named by the practice record.
+        charger_compte(DonneIdentifiantCompteSMS());
         break;
     case ID_ACTION_AIDE_WEB: {
         const CString adresse = LireApplicationIni(kSectionAideWeb, "Adresse", kAdresseAideWebParDefaut);

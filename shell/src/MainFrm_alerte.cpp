@@ -38,7 +38,10 @@ constexpr int kStatutIntrouvable = 4;
 constexpr int kStatutFinDeFichier = 9;
 
 constexpr UINT32 kTypeBilanMedical = 0x140;
-constexpr int kGenreNotes = 2;
+// Every note of the patient counts, whoever wrote it: the identity page
+// files its note with kind 3 and the imaging import with kind 0 (the word
+// at offset 8); what a note shows is the word after it.
+constexpr int kToutesLesNotes = -1;
 constexpr std::uint16_t kNoteTexte = 1;
 constexpr std::uint16_t kNoteAnnoncee = 2;
 
@@ -181,7 +184,7 @@ BOOL CMainFrame::VerifierNotes(int nPatient, BOOL bMessagesNotes)
 {
     if (!DroitUtilisateurAccorde(kDroitNotes, 0))
         return FALSE;
-    CEnregistrements notes(GetBtrievePostIt(), nPatient, kGenreNotes);
+    CEnregistrements notes(GetBtrievePostIt(), nPatient, kToutesLesNotes);
     if (notes.Nombre() == 0)
         return FALSE;
     if (!bMessagesNotes || IdModuleCourant() == static_cast<int>(kModuleNotes))

@@ -35,6 +35,47 @@ constexpr WPARAM kCodeChoixImages = 30011;
 
 constexpr char kSansSousDossier[] = " ";
 
+// Puts a context record in a shared table's record for the time of one read,
+// and gives back the record the table held: any walk of that table (a list,
+// a search, an insertion) may have left it on another patient or practitioner.
+template <class TRecord> class CEnregistrementPlace {
+public:
+    CEnregistrementPlace(CBTrieveRecordset* table, const TRecord& place) : m_table(table)
+    {
+        m_place = m_table && m_table->CopyRecord(&m_tenu, kTaille) == BT_OK
+                  && m_table->SetRecord(&place, kTaille) == BT_OK;
+    }
+    ~CEnregistrementPlace()
+    {
+        if (m_place)
+            m_table->SetRecord(&m_tenu, kTaille);
+    }
+    CEnregistrementPlace(const CEnregistrementPlace&) = delete;
+    CEnregistrementPlace& operator=(const CEnregistrementPlace&) = delete;
+    bool Place() const { return m_place; }
+
+private:
+    static constexpr int kTaille = static_cast<int>(sizeof(TRecord));
+    CBTrieveRecordset* m_table;
+    TRecord m_tenu{};
+    bool m_place = false;
+};
+
+// The text of a data field of the current patient and practitioner. The
+// data-fields object reads the tables' current records, so the document's
+// records are put there for the read.
+CString ValeurDuChamp(int code, const TPatient& patient, const TPraticien& praticien)
+{
+    const CFileChampsDeDonnees* champs = GetFileChampsDeDonnees();
+    if (!champs)
+        return CString();
+    const CEnregistrementPlace<TPatient> patientPlace(GetBtrieveLesPatients(), patient);
+    const CEnregistrementPlace<TPraticien> praticienPlace(GetBtrievePraticiens(), praticien);
+    if (!patientPlace.Place() || !praticienPlace.Place())
+        return CString();
+    return champs->ValeurChaineDuChamps(code, 1);
+}
+
 // A text of the exchange buffer, never read past it.
 CString TexteZoneEchange()
 {
@@ -139,14 +180,21 @@ LRESULT CMainFrame::OnCopierChamp(WPARAM wParam, LPARAM lParam)
         return 1;
     }
     if (code >= 1 && code <= kDernierChampDeDonnees) {
-        // The data library of this installation has no data-fields object:
-        // no field value to give, the clipboard is left as it was.
+        // Always a fresh text, empty for a field without value: the word
+        // processor must never merge the value a previous request left.
+        const CQUARTELIS32Doc* document = Document();
+        CopierTexteDansPressePapiers(m_hWnd, ValeurDuChamp(static_cast<int>(code),
+                                                           document ? document->m_DossierPatient.m_Patient : TPatient{},
+                                                           document ? document->m_Praticien : TPraticien{}));
         return 1;
     }
     if (code >= kPremierCodeListe && code <= kDernierCodeListe) {
-        // The current module's list answers through the multi-column list
-        // control of the common library, which this installation lacks: no
-        // readable list.
+        // The current module (or the suite's print-list window) hands over
+        // its multi-column list; without one there is nothing to give. The
+        // common library's list does not offer its cells by data index and
+        // format yet, so a list handed over cannot be read either: both
+        // answer 0 and leave the clipboard as it was.
+        SendMessage(WMU_TXTHE_DEMANDE_IMPRESSION_LISTBOXMC, 1, 0);
         (void)lParam;
         return 0;
     }
@@ -203,11 +251,9 @@ void CMainFrame::ClasserDocument(int nPatient, const TImprimante& choix, const C
 LRESULT CMainFrame::OnClasserDocumentPatient(WPARAM wParam, LPARAM)
 {
     CString document = NomDuDocumentImprime();
-    if (document.IsEmpty()) {
-        char partage[1024] = {};
-        SendMessage(WMU_TEXTE_PARTAGE, sizeof partage, reinterpret_cast<LPARAM>(partage));
-        document = AfxFieldText(partage);
-    }
+    // The shared text is the frame's own: read where it is kept.
+    if (document.IsEmpty())
+        document = m_strTextePartage;
     TImprimante choix{};
     LireChoixImprimante(document, choix);
 

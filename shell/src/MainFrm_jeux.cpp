@@ -103,14 +103,6 @@ bool VersionDuJeuAttendue()
 
 } // namespace
 
-CString TexteMotsDePasseJeux(const char* szMotDePasse1, const char* szMotDePasse2)
-{
-    CString texte = szMotDePasse1;
-    texte += '\xFF';
-    texte += szMotDePasse2;
-    return texte;
-}
-
 void CopierFichiersDonnees(const char* szDestination, CDC* pDC, const CRect& rect)
 {
     const CString modele = DonneFichierData("*.*", 0);
@@ -152,8 +144,12 @@ void CQUARTELIS32Doc::OnChangerJeuDeDonnees()
         return;
     }
 
-    // The patient is closed whatever the modules answer.
+    // A module that refuses to be left keeps its patient: the switch stops
+    // there, on the current set with its tables open, so that no module
+    // shows a patient of another set.
     ::SendMessageA(cadre->m_hWnd, WMU_ACTION_BUTTON_LEFT_CLICK, kActionFermerPatient, 0);
+    if (!DossierPatientFerme())
+        return;
 
     if (m_nJeuDeDonnees == 1 || m_nJeuDeDonnees == 2) {
         // Back to the standard set needs no password.
@@ -161,14 +157,17 @@ void CQUARTELIS32Doc::OnChangerJeuDeDonnees()
         m_nJeuDeDonnees = 0;
     } else {
         const TCabinet& cabinet = GetFileCabinet()->Cabinet();
-        char texte[sizeof cabinet.MotDePasseJeu1 + 1 + sizeof cabinet.MotDePasseJeu2 + 16]{};
-        AfxCopyField(texte, TexteMotsDePasseJeux(AfxFieldText(cabinet.MotDePasseJeu1),
-                                                 AfxFieldText(cabinet.MotDePasseJeu2)).GetString());
-        if (DemanderMotDePasseJeu(cadre, texte) != 1)
-            return;
+        int index = -1;
+        {
+            // Both passwords are in the text only while the dialog runs.
+            CTexteMotsDePasseJeux texte;
+            TexteMotsDePasseJeux(texte, cabinet.MotDePasseJeu1, cabinet.MotDePasseJeu2);
+            if (DemanderMotDePasseJeu(cadre, texte.Zone()) != 1)
+                return;
+            index = IndexMotDePasse(texte.Texte());
+        }
 
         FermerTablesEtSession(*this);
-        const int index = IndexMotDePasse(texte);
         if (index == 0) {
             if (Message(cadre, kMessageCopierJeu1, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
                 CopierDonneesStandardVersJeu1();

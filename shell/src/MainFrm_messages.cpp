@@ -124,6 +124,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_COMMAND(32772, &CMainFrame::OnCoteBarreModule)
     ON_UPDATE_COMMAND_UI(32772, &CMainFrame::OnUpdateCoteBarreModule)
     ON_COMMAND_EX_RANGE(30036, 30141, &CMainFrame::OnCommandeModule)
+    ON_COMMAND_EX_RANGE(30669, 30671, &CMainFrame::OnCommandeModule)
     ON_COMMAND_RANGE(30251, 30260, &CMainFrame::OnActionParPosition)
     ON_COMMAND_RANGE(24500, 24799, &CMainFrame::OnCommandeActionMenu)
     ON_COMMAND_RANGE(30571, 30595, &CMainFrame::OnOuvrirPatientRecent)
@@ -239,15 +240,15 @@ LRESULT CMainFrame::OnFixerTextePartage(WPARAM, LPARAM lParam)
     return 1;
 }
 
-LRESULT CMainFrame::OnTextePartage(WPARAM wParam, LPARAM lParam)
+LRESULT CMainFrame::OnTextePartage(WPARAM, LPARAM lParam)
 {
-    // wParam is the size of the caller's buffer; 0 (the older senders) means
-    // the buffer holds the text last set. The copy never runs past the size.
+    // The sender's buffer receives the text last set and its terminator,
+    // nothing more: wParam carries no size, and the bytes after the
+    // terminator stay the sender's.
     char* tampon = reinterpret_cast<char*>(lParam);
     if (!tampon)
         return 0;
-    const size_t taille = wParam ? static_cast<size_t>(wParam) : static_cast<size_t>(m_strTextePartage.GetLength()) + 1;
-    AfxCopyField(tampon, taille, m_strTextePartage);
+    std::memcpy(tampon, m_strTextePartage.GetString(), static_cast<size_t>(m_strTextePartage.GetLength()) + 1);
     return 1;
 }
 
@@ -265,7 +266,7 @@ LRESULT CMainFrame::OnIndicateurPartage(WPARAM, LPARAM)
 LRESULT CMainFrame::OnEffacerIndicateurPartage(WPARAM, LPARAM)
 {
     m_bIndicateurPartage = FALSE;
-    return 1;
+    return 0;
 }
 
 LRESULT CMainFrame::OnShellActif(WPARAM, LPARAM)

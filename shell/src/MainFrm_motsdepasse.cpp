@@ -1,12 +1,14 @@
 // The password checks that the modules and the bars ask of the frame: a
 // practitioner's (or a pseudo-practitioner's) and a user's. The stored
 // passwords are plain text in the shared records; the frame only hands the
-// stored text to the practitioners library's dialog and keeps no copy.
+// stored text to the practitioners library's dialog, and every copy it makes
+// for that is wiped once the check is over.
 #include "MainFrm.h"
 
 #include <cstring>
 
 #include "BibliothequeTemporaire.h"
+#include "MotDePasse.h"
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
 #include "datastore.h"
@@ -14,19 +16,6 @@
 namespace {
 
 constexpr int kNombreDeMotsDePasse = 6;
-
-// Drops the copy of a stored password on every way out.
-class CMotDePasse {
-public:
-    CMotDePasse() = default;
-    ~CMotDePasse() { m_texte.Empty(); }
-    CMotDePasse(const CMotDePasse&) = delete;
-    CMotDePasse& operator=(const CMotDePasse&) = delete;
-    CString& Texte() { return m_texte; }
-
-private:
-    CString m_texte;
-};
 
 CString Joindre(const CString& a, const CString& b)
 {
@@ -40,7 +29,7 @@ CString Joindre(const CString& a, const CString& b)
 // The practitioners library's check of the typed password against the stored
 // one, with the name shown from the exchange buffer: nonzero = the dialog
 // answered 1. A missing library or entry refuses.
-BOOL DemanderMotDePasse(CWnd* fenetre, const CString& nom, const CString& motDePasse, int nType)
+BOOL DemanderMotDePasse(CWnd* fenetre, const CString& nom, const CMotDePasse& motDePasse, int nType)
 {
     CBibliothequeTemporaire praticiens("CLINICIANS.DLL");
     using Entree = int(__stdcall*)(CWnd*, const char*, int);
@@ -49,7 +38,7 @@ BOOL DemanderMotDePasse(CWnd* fenetre, const CString& nom, const CString& motDeP
         return FALSE;
     if (auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange()))
         AfxCopyField(zone->Texte, nom.GetString());
-    return saisir(fenetre, motDePasse.GetString(), nType) == 1;
+    return saisir(fenetre, motDePasse.Texte(), nType) == 1;
 }
 
 } // namespace
@@ -74,32 +63,34 @@ LRESULT CMainFrame::SaisirMotDePassePraticien(int nPraticien, int nType)
         } else if (document) {
             praticien = document->m_Praticien;
         }
+        // The copy of the record keeps no password past this point.
+        if (nType >= 0 && nType < kNombreDeMotsDePasse)
+            motDePasse.Ajouter(praticien.MotDePasse[nType]);
+        EffacerSecret(praticien.MotDePasse, sizeof praticien.MotDePasse);
         if (praticien.Numero == 0 || nType < 0 || nType >= kNombreDeMotsDePasse)
             return 0;
         nom = Joindre(Joindre(AfxFieldText(praticien.Titre), AfxFieldText(praticien.Nom)),
                       AfxFieldText(praticien.Prenom));
-        motDePasse.Texte() = AfxFieldText(praticien.MotDePasse[nType]);
-        std::memset(praticien.MotDePasse, 0, sizeof praticien.MotDePasse);
     } else {
         CFileCabinet* cabinet = GetFileCabinet();
         if (!cabinet)
             return 0;
         const TCabinet& c = cabinet->Cabinet();
         if (nPraticien == -1) {
-            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien1);
+            motDePasse.Ajouter(c.MotDePassePseudoPraticien1);
             nom = QLLoadString(30562);
         } else if (nPraticien == -2) {
-            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien2);
+            motDePasse.Ajouter(c.MotDePassePseudoPraticien2);
             nom = QLLoadString(30563);
         } else {
-            motDePasse.Texte() = AfxFieldText(c.MotDePassePseudoPraticien3);
+            motDePasse.Ajouter(c.MotDePassePseudoPraticien3);
             nom = QLLoadString(30568);
         }
     }
 
-    if (motDePasse.Texte().IsEmpty())
+    if (motDePasse.EstVide())
         return 1;
-    if (!DemanderMotDePasse(this, nom, motDePasse.Texte(), nType))
+    if (!DemanderMotDePasse(this, nom, motDePasse, nType))
         return 0;
     // The pseudo-practitioner whose password was given becomes the current
     // one; a real practitioner's clears them all.
@@ -128,21 +119,21 @@ LRESULT CMainFrame::SaisirMotDePasseUtilisateur(int nUtilisateur, int nType)
         } else if (document) {
             utilisateur = document->m_Utilisateur;
         }
+        motDePasse.Ajouter(utilisateur.MotDePasse);
+        EffacerSecret(utilisateur.MotDePasse, sizeof utilisateur.MotDePasse);
         if (utilisateur.Numero == 0)
             return 0;
         nom = Joindre(AfxFieldText(utilisateur.Code), AfxFieldText(utilisateur.Nom));
-        motDePasse.Texte() = AfxFieldText(utilisateur.MotDePasse);
-        std::memset(utilisateur.MotDePasse, 0, sizeof utilisateur.MotDePasse);
     } else if (nUtilisateur == -1) {
         const CString pseudo = QLLoadString(30681);
         nom = Joindre(SousChaine(pseudo, 0, '\t'), SousChaine(pseudo, 1, '\t'));
         if (CFileCabinet* cabinet = GetFileCabinet())
-            motDePasse.Texte() = AfxFieldText(cabinet->Cabinet().MotDePassePseudoUtilisateur);
+            motDePasse.Ajouter(cabinet->Cabinet().MotDePassePseudoUtilisateur);
     }
 
-    if (motDePasse.Texte().IsEmpty())
+    if (motDePasse.EstVide())
         return 1;
-    return DemanderMotDePasse(this, nom, motDePasse.Texte(), nType) ? 1 : 0;
+    return DemanderMotDePasse(this, nom, motDePasse, nType) ? 1 : 0;
 }
 
 LRESULT CMainFrame::OnSaisirMotDePassePraticien(WPARAM wParam, LPARAM lParam)

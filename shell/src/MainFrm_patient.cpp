@@ -36,20 +36,6 @@ constexpr UINT kChoixPraticienPremier = 30220;
 constexpr int kNombreDePraticiensDuMenu = 30;
 constexpr LANGID kLangueItalienne = 0x410;
 
-// The contra-indication alert of a patient just opened, once the frame has it.
-template <typename Cadre> void AlerteContreIndications(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.VerifierContreIndications(TRUE); })
-        cadre.VerifierContreIndications(TRUE);
-}
-
-// The title bar's patient box, once the bar computes it.
-template <typename Barre> void RectPatientDeLaBarre(const Barre& barre, CRect& rect)
-{
-    if constexpr (requires(const Barre& b, RECT* r) { b.RectPatient(r); })
-        barre.RectPatient(&rect);
-}
-
 } // namespace
 
 UINT CMainFrame::ModuleOuvertParDefaut(UINT nDefaut)
@@ -128,7 +114,7 @@ BOOL CMainFrame::OuvrirPatient(int nNumero, BOOL bModuleDefaut, int nDroit, UINT
         if (m_nRendezVousCourant == 0)
             SuivrePraticienDuPatient();
         AjouterPatientRecent();
-        AlerteContreIndications(*this);
+        VerifierContreIndications(TRUE);
         // A patient opens on its open acts, and its cycles are counted anew.
         EcrireApplicationIni("Propriétés\\Cycle", "Courant", 0);
         PostMessage(WMU_INFORME_MODULE, INFORME_AUCUN_CYCLE, 0);
@@ -242,7 +228,7 @@ LRESULT CMainFrame::OnRectPatientBarreTitre(WPARAM, LPARAM)
     // window.
     m_RectPatientBarreTitre.SetRectEmpty();
     if (m_BarreDeTitre.GetSafeHwnd())
-        RectPatientDeLaBarre(m_BarreDeTitre, m_RectPatientBarreTitre);
+        m_BarreDeTitre.RectPatient(&m_RectPatientBarreTitre);
     return reinterpret_cast<LRESULT>(&m_RectPatientBarreTitre);
 }
 
@@ -257,6 +243,13 @@ LRESULT CMainFrame::OnCompleterVille(WPARAM wParam, LPARAM lParam)
         return 1;
     const CString code = codePostal->GetWindowText();
     const CString villeTapee = ville->GetWindowText();
+    // Only a zip as long as the zip edit's complete shape is looked up: a
+    // zip being typed, or one of another country, is no zip of the table
+    // even when the table happens to hold that text. Another control has no
+    // shape to go by: nothing can be decided.
+    const auto* zip = dynamic_cast<const CQLEditZipCode*>(codePostal);
+    if (!zip || code.GetLength() != zip->GetTexteReference().GetLength())
+        return 0;
     CLectureDiscrete lecture(table);
 
     // The town typed already goes with the zip code.

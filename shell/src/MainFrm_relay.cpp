@@ -22,44 +22,6 @@ bool EstModuleAgenda(UINT commande)
     return commande == 30059 || commande == 30060 || commande == 30061;
 }
 
-// The frame's bars, menus and balloon belong to the frame: they are used
-// here when the frame offers them.
-template <typename Cadre> void RelaisAfficherBarreModules(Cadre& cadre, bool afficher)
-{
-    if constexpr (requires(Cadre& c) { c.AfficherBarreModules(true); })
-        cadre.AfficherBarreModules(afficher);
-}
-
-template <typename Cadre> void RelaisFixerModuleCourantDuCadre(Cadre& cadre, UINT commande)
-{
-    if constexpr (requires(Cadre& c) { c.FixerModuleCourant(0u); })
-        cadre.FixerModuleCourant(commande);
-}
-
-template <typename Cadre> void RelaisReconstruireMenusDuCadre(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.ConstruireMenus(); })
-        cadre.ConstruireMenus();
-}
-
-template <typename Cadre> void RelaisRemplirBarreActionDuCadre(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.RemplirBarreAction(); })
-        cadre.RemplirBarreAction();
-}
-
-template <typename Cadre> void RelaisVerifierContreIndicationsDuCadre(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.VerifierContreIndications(0); })
-        cadre.VerifierContreIndications(0);
-}
-
-template <typename Cadre> void RelaisFermerBulleDuCadre(Cadre& cadre)
-{
-    if constexpr (requires(Cadre& c) { c.FermerBulle(); })
-        cadre.FermerBulle();
-}
-
 } // namespace
 
 CQUARTELIS32Doc* CMainFrame::DocumentDesModules()
@@ -73,18 +35,18 @@ LRESULT CMainFrame::OnWMUSEROuvrirModule(WPARAM wParam, LPARAM)
     CQUARTELIS32Doc* document = DocumentDesModules();
     const int ligne = IndexDuModule(commande);
     if (document && ligne != MODULE_INTROUVABLE) {
-        RelaisAfficherBarreModules(*this, !EstModuleAgenda(commande));
+        AfficherBarreModules(!EstModuleAgenda(commande));
         if (document->ActiverModule(ligne)) {
-            RelaisFixerModuleCourantDuCadre(*this, commande);
+            FixerModuleCourant(static_cast<int>(commande));
         } else if (TInfoModule* table = TableDesModules(); table && document->m_nModuleCourant >= 0
                    && document->m_nModuleCourant < TAILLE_TABLE_DES_MODULES
                    && EstModuleAgenda(static_cast<UINT>(table[document->m_nModuleCourant].m_nIdCommande))) {
-            RelaisAfficherBarreModules(*this, false);
+            AfficherBarreModules(false);
         }
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (SendMessage(WMU_NUMERO_PATIENT_COURANT, 0, 0) == 0)
-        RelaisFermerBulleDuCadre(*this);
+        FermerBulle();
     return 1;
 }
 
@@ -96,21 +58,23 @@ LRESULT CMainFrame::OnWMUSERInformeModule(WPARAM wParam, LPARAM lParam)
     // The contra-indication alert runs for the changes of the current
     // patient before they leave the workstation.
     if (DiffusionDuCode(code) == DiffusionInforme::ClePatientCourant)
-        RelaisVerifierContreIndicationsDuCadre(*this);
+        VerifierContreIndications(FALSE);
     DiffuserModification(DonneFileReseauProgramme(), document, code, detail);
 
     if (code == INFORME_PARAMETRES_MODIFIES && detail == PARAM_UTILISATEURS) {
         if (LireCabinetOctet(kOctetUtilisateursActifs) == 0) {
-            // Without users the workstation works as user 0.
+            // Without users the workstation works as user 0, without the
+            // rights of whoever was logged in; the setter takes the record
+            // in wParam.
             if (CBtrieveUtilisateurs* utilisateurs = GetBtrieveUtilisateurs()) {
                 void* enregistrement = static_cast<CBTrieveRecordset*>(utilisateurs)->GetRecord();
                 std::memset(enregistrement, 0, sizeof(TUtilisateur));
-                SendMessage(WMU_FIXER_UTILISATEUR_COURANT, 0, reinterpret_cast<LPARAM>(enregistrement));
+                SendMessage(WMU_FIXER_UTILISATEUR_COURANT, reinterpret_cast<WPARAM>(enregistrement), 0);
             }
         }
-        RelaisReconstruireMenusDuCadre(*this);
+        ConstruireMenus();
         if (!document || document->m_nModuleCourant == -1)
-            RelaisRemplirBarreActionDuCadre(*this);
+            RemplirBarreAction();
     }
 
     if (document)

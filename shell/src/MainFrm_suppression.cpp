@@ -151,8 +151,12 @@ LRESULT CMainFrame::OnSupprimerDossierPatient(WPARAM wParam, LPARAM)
     if (!SaisirMotDePassePraticien(0, kTypeMotDePasseSuppression))
         return 0;
 
-    // No module may hold the record while it goes, whichever patient it is.
+    // No module may hold the record while it goes, whichever patient it is:
+    // a module that refuses to be left stops the deletion, nothing deleted.
     OnCommandeAction(static_cast<int>(ID_ACTION_FERMER_PATIENT), 0);
+    CQUARTELIS32Doc* document = Document();
+    if (!document || !document->DossierPatientFerme())
+        return 0;
 
     CBTrieveDatabase* base = GetBTrieveDatabase();
     CBtrieveLesPatients* patients = GetBtrieveLesPatients();

@@ -55,8 +55,10 @@ CQUARTELIS32Doc::CQUARTELIS32Doc()
         throw CBtrieveException(kMessageEchecOuverture);
     }
     if (OuvrirLesFichiersComptables() != 0) {
-        FermerLesFichiers();
+        // The accounting tables first: their practitioners' sets are found
+        // by walking the practitioners table, which must still be open.
         FermerLesFichiersComptables();
+        FermerLesFichiers();
         throw CBtrieveException(kMessageEchecOuverture);
     }
     if (!VersionBaseAttendue()) {

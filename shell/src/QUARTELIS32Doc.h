@@ -16,6 +16,9 @@ public:
 
     // Closes the current patient; FALSE when a module refused to be left.
     BOOL FermerLeDossierPatient();
+    // TRUE when no patient is open and no module is loaded, as a successful
+    // closing leaves it.
+    BOOL DossierPatientFerme() const;
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
 
     // Database session: the main tables with the practice file, and the
@@ -72,9 +75,14 @@ public:
     void ImprimerPageModule(CDC* pDC, CPrintInfo* pInfo);
     void FinImpressionModule(CDC* pDC, CPrintInfo* pInfo);
     // The print owner (a module window or a suite dialog), kept by the
-    // frame's print requests; nullptr = none.
-    void FixerProprietaireImpression(CWnd* pProprietaire) { m_pProprietaireImpression = pProprietaire; }
-    CWnd* ProprietaireImpression() const { return m_pProprietaireImpression; }
+    // frame's print requests by its window handle; nullptr = none.
+    void FixerProprietaireImpression(CWnd* pProprietaire);
+    // The owner's object while its window is still a window of ours (one
+    // with its object in this process's window map); nullptr otherwise.
+    CWnd* ProprietaireImpression() const;
+    // Forgets the print owner when it belongs to a module about to go: its
+    // window or one inside or owned by it, or an object of its library.
+    void OublierProprietaireImpressionDe(HWND hFenetreModule, HMODULE hBibliotheque);
 
     // External program links started from the module bar.
     void LiaisonORBImaging();
@@ -84,6 +92,17 @@ public:
     void LiaisonPictureVault();
     void LiaisonSkullTracer();
     void LiaisonLaboratoire();
+    // The imaging links' launchers, in the dispatcher's order after VixWin.
+    void LiaisonSidexis();
+    void LiaisonTrophy();
+    void LiaisonFrameGrab();
+    void LiaisonVisrad();
+    void LiaisonDigora();
+    void LiaisonMediadent();
+    void LiaisonDxis();
+    void LiaisonDentAView();
+    void LiaisonPlanmeca();
+    void LiaisonArakis();
 
     // --- module document services: word processor, files, e-mail ---
     // A module's answer to a document-path request; "" without row or window.
@@ -138,10 +157,17 @@ private:
     // Runs a row's external program; TRUE when the row is to be opened as a
     // module after all.
     BOOL LancerProgrammeExterne(int& nLigne);
-    // The window the print steps go to and whether it is the owner.
-    CWnd* CibleImpression(bool& bProprietaire) const;
+    // The window the print steps go to: the owner, else the current module;
+    // an owner that is no longer a window of ours is forgotten.
+    CWnd* CibleImpression();
 
-    CWnd* m_pProprietaireImpression = nullptr;
+    // Shows the row's window, loading its library when the window does not
+    // exist; hVerifiee is that library loaded and checked before the leave
+    // requests (nullptr when the window existed), cleared once the row
+    // keeps it.
+    BOOL AfficherModule(int nLigne, HMODULE& hVerifiee);
+
+    HWND m_hProprietaireImpression = nullptr;
 };
 
 // Frees the module table's libraries and rows (the start-up calls it when no

@@ -184,18 +184,15 @@ private:
     bool m_ouverte = false;
 };
 
-// The data library computes the act's reimbursement and files the act with
-// the patient's sheet, where it offers these operations.
-template <class Actes> void CalculerRemboursement(Actes* actes, TActesSPO& acte)
+// A current patient's line that could not be carried out: it has left the
+// file, so the log keeps what it was (its kind, patient, code and reason;
+// the note's text stays out of the log).
+void JournaliserLigneNonReprise(const CString& ligne, int patient, const char* raison)
 {
-    if constexpr (requires { actes->CalculRmbt(&acte, 0, 0); })
-        actes->CalculRmbt(&acte, 0, 0);
-}
-
-template <class Fiches> void ClasserActeDuPatient(Fiches* fiches, const TActesSPO& acte)
-{
-    if constexpr (requires { fiches->ClasserActe(acte); })
-        fiches->ClasserActe(acte);
+    CString texte;
+    texte.Format("Import d'imagerie : ligne %s du patient n°%d (code %s) non reprise : %s",
+                 Champ(ligne, 0).GetString(), patient, Champ(ligne, 6).GetString(), raison);
+    LogFileGestion(texte);
 }
 
 void ImporterPortrait(CWnd& principale, int patient, const CString& ligne)
@@ -285,12 +282,15 @@ void RemplirActe(TActesSPO& acte, const TParamActes& d, const CString& ligne)
     acte.ValeurImport = static_cast<std::uint32_t>(LireEntier(Champ(ligne, 2)));
 }
 
-void ImporterCotation(CWnd& principale, int patient, const CString& ligne)
+// Carries out a "COTATION" line: the act, its note when the line has one,
+// its reimbursement and its filing on the patient's sheet, in one exclusive
+// transaction. Answers why the line was not carried out, or null when it was.
+const char* ImporterCotation(CWnd& principale, int patient, const CString& ligne)
 {
     const int n = LireEntier(Champ(ligne, 3));
     TParamActes definition{};
     if (!TrouverDefinition(Champ(ligne, 6), n, definition))
-        return;
+        return "acte introuvable";
 
     TActesSPO acte{};
     acte.NumeroPatient = static_cast<std::uint32_t>(patient);
@@ -303,24 +303,24 @@ void ImporterCotation(CWnd& principale, int patient, const CString& ligne)
 
     CTransactionImport transaction;
     if (!transaction.Ouverte())
-        return;
+        return "transaction refusée";
 
     const CString note = Champ(ligne, 7);
     if (!note.IsEmpty()) {
         CBtrievePostIt* notes = GetBtrievePostIt();
         const long numeroNote = DonneNumeroSuivant(notes);
         if (numeroNote == 0)
-            return;
+            return "pas de numéro de note";
         TPostIt& enregistrement = notes->PostIt();
         std::memset(&enregistrement, 0, sizeof enregistrement);
         enregistrement.Numero = static_cast<std::uint32_t>(numeroNote);
-        // The note belongs to the patient of the act, so that it shows on
-        // that patient's record.
+        // The notes are found by their patient (the table's key and the
+        // record's layout): the note is the act's patient's.
         enregistrement.NumeroPatient = static_cast<std::uint32_t>(patient);
         enregistrement.Date = acte.Date;
         AfxCopyField(enregistrement.Texte, note);
         if (notes->Insert() != BT_OK)
-            return;
+            return "note refusée";
         acte.NumeroPostIt = enregistrement.Numero;
     }
 
@@ -328,15 +328,20 @@ void ImporterCotation(CWnd& principale, int patient, const CString& ligne)
     CBtrieveActesSPO* actes = GetBtrieveActesSPO();
     const long numeroActe = DonneNumeroSuivant(actes);
     if (numeroActe == 0)
-        return;
+        return "pas de numéro d'acte";
     acte.Numero = static_cast<std::uint32_t>(numeroActe);
-    CalculerRemboursement(actes, acte);
+    if (actes->CalculRmbt(&acte, nullptr, 0) != BT_OK)
+        return "remboursement non calculé";
     if (actes->Insert(acte) != BT_OK)
-        return;
-    ClasserActeDuPatient(GetBtrieveFichesPatient(), acte);
-    // The modules hear of the act once it is kept.
-    if (transaction.Terminer())
-        principale.PostMessage(WMU_INFORME_MODULE, INFORME_ACTE_AJOUTE, static_cast<LPARAM>(acte.Numero));
+        return "acte refusé";
+    const int utilisateur = static_cast<int>(principale.SendMessage(WMU_INDEX_UTILISATEUR_COURANT, 0, 0));
+    if (GetBtrieveFichesPatient()->ClasserActe(acte, utilisateur) != BT_OK)
+        return "acte non classé dans la fiche";
+    if (!transaction.Terminer())
+        return "transaction non terminée";
+    // The modules hear of the act once it is kept and filed.
+    principale.PostMessage(WMU_INFORME_MODULE, INFORME_ACTE_AJOUTE, static_cast<LPARAM>(acte.Numero));
+    return nullptr;
 }
 
 } // namespace
@@ -418,12 +423,15 @@ void ImporterFichierImagerie(CWnd& principale)
     for (const CString& ligne : aTraiter) {
         const CString genre = Champ(ligne, 0);
         try {
-            if (genre == "PORTRAIT")
+            if (genre == "PORTRAIT") {
                 ImporterPortrait(principale, patient, ligne);
-            else if (genre == "COTATION")
-                ImporterCotation(principale, patient, ligne);
+            } else if (genre == "COTATION") {
+                if (const char* raison = ImporterCotation(principale, patient, ligne))
+                    JournaliserLigneNonReprise(ligne, patient, raison);
+            }
         } catch (const CException&) {
             // The line's transaction is undone; the next lines still run.
+            JournaliserLigneNonReprise(ligne, patient, "erreur de la base de données");
         }
     }
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 bool AvecTablesLaboratoire()
 {
     return LireApplicationIni("Propriétés\\Modules\\FicheProthese", "ActiveTavo38", 0) != 0;
@@ -223,6 +222,11 @@ void CQUARTELIS32Doc::FermerFichiersComptablesSEL()
 
 void CQUARTELIS32Doc::FermerFichiersComptablesPraticien()
 {
+    // The practitioners' sets were opened by a walk of the open
+    // practitioners table; with that table closed (a reopening that failed
+    // before it) there is none to close, and no walk to fail.
+    if (!GetBtrievePraticiens()->IsOpen())
+        return;
     ParcourirPraticiens([](const CString& code, int numero) {
         FermerJeuComptable(code, numero);
         return 0;

@@ -70,45 +70,6 @@ void OuvrirAvecLeShell(CWnd* principale, const char* chemin, const char* verbe)
     ::ShellExecuteExA(&info);
 }
 
-// The system's default printer through the spooler, loaded by its system
-// name; both calls fail quietly where there is no spooler.
-class CImprimanteParDefaut {
-public:
-    CImprimanteParDefaut() : m_spouleur(::LoadLibraryA("winspool.drv")) {}
-    ~CImprimanteParDefaut()
-    {
-        if (m_spouleur)
-            ::FreeLibrary(m_spouleur);
-    }
-    CImprimanteParDefaut(const CImprimanteParDefaut&) = delete;
-    CImprimanteParDefaut& operator=(const CImprimanteParDefaut&) = delete;
-
-    CString Lire() const
-    {
-        using PFN = BOOL(WINAPI*)(LPSTR, LPDWORD);
-        auto lire = Entree<PFN>("GetDefaultPrinterA");
-        char nom[kLongueurImprimante + 1] = {};
-        DWORD taille = sizeof nom;
-        if (!lire || !lire(nom, &taille))
-            return CString();
-        return CString(nom);
-    }
-    void Fixer(const char* nom) const
-    {
-        using PFN = BOOL(WINAPI*)(LPCSTR);
-        if (auto fixer = Entree<PFN>("SetDefaultPrinterA"))
-            fixer(nom);
-    }
-
-private:
-    template <class F> F Entree(const char* nom) const
-    {
-        return m_spouleur ? reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(m_spouleur, nom)))
-                          : nullptr;
-    }
-    HMODULE m_spouleur;
-};
-
 CString ReponseTexte(LRESULT reponse)
 {
     const char* texte = reinterpret_cast<const char*>(reponse);
@@ -199,34 +160,43 @@ LRESULT CQUARTELIS32Doc::OuvrirDocumentTexte(UINT nIdModule, const char* pszChem
                              std::end(kModulesSansEdition);
     const bool editer = choixTrouve && choix.ImpressionDirecte == 0 && !sansEdition;
 
-    // The word processor takes the document in a window of its own that
-    // lives only for this request.
-    HMODULE bibliotheque = ChargerBibliothequeApplication(BibliothequeACharger(ligne));
-    if (!bibliotheque)
-        return 0;
-    auto creer = EntreeDuModule<PFN_CREER_MODULE>(bibliotheque, NOM_CREER_MODULE);
-    auto detruire = EntreeDuModule<PFN_DETRUIRE_MODULE>(bibliotheque, NOM_DETRUIRE_MODULE);
+    // A word processor already loaded as a module takes the request in its
+    // own window, which stays the module's with its library. Otherwise it
+    // takes the document in a window of its own that lives only for this
+    // request.
+    CWnd* fenetreChargee = table[ligne].m_pFenetre;
+    if (fenetreChargee && !::IsWindow(fenetreChargee->m_hWnd))
+        fenetreChargee = nullptr;
+    HMODULE temporaire = nullptr;
+    if (!fenetreChargee) {
+        temporaire = ChargerBibliothequeApplication(BibliothequeACharger(ligne));
+        if (!temporaire)
+            return 0;
+    }
 
-    CImprimanteParDefaut imprimante;
     CString imprimanteSauvee;
     if (!editer && choixTrouve) {
-        imprimanteSauvee = imprimante.Lire().Left(kLongueurImprimante);
-        imprimante.Fixer(AfxFieldText(choix.NomImprimante));
+        imprimanteSauvee = DPGetDefaultPrinter().Left(kLongueurImprimante);
+        DPSetDefaultPrinter(AfxFieldText(choix.NomImprimante));
     }
 
+    const UINT demande = editer ? WMU_EDITER_DOCUMENT_TEXTE : WMU_OUVRIR_DOCUMENT_TEXTE;
+    const LPARAM cheminDemande = reinterpret_cast<LPARAM>(pszChemin);
     LRESULT reponse = 0;
-    if (CWnd* fenetre = creer ? creer(static_cast<DWORD>(table[ligne].m_nSousIndex)) : nullptr) {
-        reponse = fenetre->SendMessage(editer ? WMU_EDITER_DOCUMENT_TEXTE : WMU_OUVRIR_DOCUMENT_TEXTE, nIdModule,
-                                       reinterpret_cast<LPARAM>(pszChemin));
+    if (fenetreChargee) {
+        reponse = fenetreChargee->SendMessage(demande, nIdModule, cheminDemande);
+    } else {
+        auto creer = EntreeDuModule<PFN_CREER_MODULE>(temporaire, NOM_CREER_MODULE);
+        auto detruire = EntreeDuModule<PFN_DETRUIRE_MODULE>(temporaire, NOM_DETRUIRE_MODULE);
+        if (CWnd* fenetre = creer ? creer(static_cast<DWORD>(table[ligne].m_nSousIndex)) : nullptr)
+            reponse = fenetre->SendMessage(demande, nIdModule, cheminDemande);
+        if (detruire)
+            detruire();
+        ::FreeLibrary(temporaire);
     }
-    if (detruire)
-        detruire();
-    ::FreeLibrary(bibliotheque);
-    table[ligne].m_hModule = nullptr;
-    table[ligne].m_pFenetre = nullptr;
 
     if (!imprimanteSauvee.IsEmpty())
-        imprimante.Fixer(imprimanteSauvee);
+        DPSetDefaultPrinter(imprimanteSauvee);
 
     if (editer) {
         OuvrirModuleTraitementDeTexte(principale, INFORME_EDITER_DOCUMENT);

@@ -55,59 +55,73 @@ LRESULT EnvoyerAuPrincipal(UINT message, WPARAM wParam, LPARAM lParam)
     return principale && principale->m_hWnd ? principale->SendMessage(message, wParam, lParam) : 0;
 }
 
-// The frame's own menus, patient search and module menu when it offers them.
-template <typename Cadre> void ReconstruireMenus(Cadre* cadre)
+// The module's own menu when it has one, else the frame's menus. A main
+// window that is not the frame (a host without bars) only gets the module's
+// menu put on it.
+void PoserMenus(CMainFrame* cadre, CWnd* principale, const CDlgDeBaseDesModules& module)
 {
-    if constexpr (requires(Cadre* c) { c->ConstruireMenus(); })
+    if (module.m_pMenuModule) {
         if (cadre)
-            cadre->ConstruireMenus();
-}
-
-template <typename Cadre> void PoserMenuModule(Cadre* cadre, CWnd* principale, const CDlgDeBaseDesModules& module)
-{
-    if constexpr (requires(Cadre* c, CMenu* m) { c->FixerMenuModule(m, 0, 0, 0); }) {
-        if (cadre) {
             cadre->FixerMenuModule(module.m_pMenuModule, module.m_nPositionSousMenu1, module.m_nPositionSousMenu2,
                                    module.m_nPositionSousMenu3);
-            return;
-        }
+        else if (principale && principale->m_hWnd)
+            ::SetMenu(principale->m_hWnd, module.m_pMenuModule->m_hMenu);
+    } else if (cadre) {
+        cadre->ConstruireMenus();
     }
-    if (principale && principale->m_hWnd)
-        ::SetMenu(principale->m_hWnd, module.m_pMenuModule->m_hMenu);
 }
 
-// The patient-record library's search, loaded for the call only: the chosen
-// patient's number, 0 when nothing was chosen.
-int RechercheParLaBibliothequePatient(CWnd* principale)
+// A library that may open: named, not an external-program entry, found in
+// the application folder and offering CreerModule. The caller owns the
+// returned handle; nullptr when the row cannot open.
+HMODULE ChargerBibliothequeVerifiee(const TInfoModule& ligne, const CString& nom)
 {
-    HINSTANCE module = ChargerBibliothequeApplication(NOM_DLL_DOSSIER_PATIENT);
-    if (!module)
-        return 0;
-    int numero = 0;
-    auto rechercher = EntreeDuModule<PFN_EXEC_DLG_RECHERCHE_PATIENT>(module, NOM_EXEC_DLG_RECHERCHE_PATIENT);
-    if (char* zone = DonneZoneEchange(); rechercher && zone) {
-        // A cancelled search leaves the buffer alone: start from no patient.
-        std::memset(zone, 0, sizeof(std::int32_t));
-        rechercher(principale);
-        std::memcpy(&numero, zone, sizeof numero);
+    if (!*ligne.m_pszNomDll || lstrcmpiA(ligne.m_pszNomDll, NOM_DLL_PROGRAMME_EXTERNE) == 0)
+        return nullptr;
+    HMODULE module = ChargerBibliothequeApplication(nom);
+    if (module && !EntreeDuModule<PFN_CREER_MODULE>(module, NOM_CREER_MODULE)) {
+        FreeLibrary(module);
+        module = nullptr;
     }
-    FreeLibrary(module);
-    return numero == -1 ? 0 : numero;
+    return module;
 }
 
-template <typename Cadre> int RechercherPatient(Cadre* cadre, CWnd* principale)
-{
-    if constexpr (requires(Cadre* c) { c->RechercherPatient(); })
-        if (cadre)
-            return static_cast<int>(cadre->RechercherPatient());
-    return RechercheParLaBibliothequePatient(principale);
-}
+// A library loaded ahead of the leave requests, freed again unless the row
+// takes it over.
+class CBibliothequeReservee {
+public:
+    explicit CBibliothequeReservee(HMODULE module = nullptr) : m_module(module) {}
+    ~CBibliothequeReservee()
+    {
+        if (m_module)
+            FreeLibrary(m_module);
+    }
+    CBibliothequeReservee(const CBibliothequeReservee&) = delete;
+    CBibliothequeReservee& operator=(const CBibliothequeReservee&) = delete;
+    // The row takes the library over by clearing the handle.
+    HMODULE& Handle() { return m_module; }
+
+private:
+    HMODULE m_module;
+};
 
 } // namespace
 
 int CQUARTELIS32Doc::IndexDuModule(UINT nIdModule) const
 {
     return ::IndexDuModule(nIdModule);
+}
+
+BOOL CQUARTELIS32Doc::DossierPatientFerme() const
+{
+    if (m_DossierPatient.m_Patient.Numero != 0)
+        return FALSE;
+    for (int i = 0; i < TAILLE_TABLE_DES_MODULES; ++i) {
+        const TInfoModule* ligne = Ligne(i);
+        if (ligne && (ligne->m_hModule || FenetreVivante(ligne)))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 CDlgDeBaseDesModules* CQUARTELIS32Doc::FenetreModuleCourant() const
@@ -132,7 +146,8 @@ BOOL CQUARTELIS32Doc::ActiverModule(int nLigne)
     }
 
     if (ligne->m_nTypePatient == MODULE_PATIENT_COURANT && Patient().Numero == 0) {
-        int numero = RechercherPatient(cadre, principale);
+        // The patient search is the frame's; without the frame nothing opens.
+        const int numero = cadre ? static_cast<int>(cadre->RechercherPatient()) : 0;
         if (numero == 0)
             return FALSE;
         EnvoyerAuPrincipal(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 0);
@@ -157,6 +172,16 @@ BOOL CQUARTELIS32Doc::ActiverModule(int nLigne)
 
     CDlgDeBaseDesModules* fenetre = FenetreVivante(ligne);
     if (!fenetre || !fenetre->IsWindowVisible()) {
+        // A row whose window must be created is checked before any module is
+        // left or the patient closed: a missing library or entry leaves the
+        // shown module shown and current.
+        HMODULE verifiee = nullptr;
+        if (!fenetre) {
+            verifiee = ChargerBibliothequeVerifiee(*ligne, BibliothequeACharger(nLigne));
+            if (!verifiee)
+                return FALSE;
+        }
+        CBibliothequeReservee bibliotheque(verifiee);
         if (ligne->m_nTypePatient == MODULE_CABINET && Patient().Numero != 0)
             FermerLeDossierPatient();
 
@@ -165,7 +190,7 @@ BOOL CQUARTELIS32Doc::ActiverModule(int nLigne)
             vue = GetNextView(position);
         if (vue && vue->m_hWnd)
             vue->SendMessage(WM_SETREDRAW, FALSE, 0);
-        const BOOL affiche = ChargerEtAfficherModule(nLigne);
+        const BOOL affiche = AfficherModule(nLigne, bibliotheque.Handle());
         if (vue && vue->m_hWnd)
             vue->SendMessage(WM_SETREDRAW, TRUE, 0);
         if (!affiche)
@@ -183,10 +208,7 @@ BOOL CQUARTELIS32Doc::ActiverModule(int nLigne)
     }
     fenetre->SendMessage(WMU_ACTIVATE_MODULE, 1, static_cast<LPARAM>(ligne->m_nSousIndex));
 
-    if (fenetre->m_pMenuModule)
-        PoserMenuModule(cadre, principale, *fenetre);
-    else
-        ReconstruireMenus(cadre);
+    PoserMenus(cadre, principale, *fenetre);
 
     EnvoyerAuPrincipal(WMU_MASQUER_BARRES, static_cast<WPARAM>(fenetre->m_bPleinEcran), static_cast<LPARAM>(barres));
     return fenetre->m_bPleinEcran ? FALSE : TRUE;
@@ -247,16 +269,33 @@ CString CQUARTELIS32Doc::BibliothequeACharger(int nLigne) const
 
 BOOL CQUARTELIS32Doc::ChargerEtAfficherModule(int nLigne)
 {
+    TInfoModule* ligne = Ligne(nLigne);
+    if (!ligne)
+        return FALSE;
+    HMODULE verifiee = nullptr;
+    if (!FenetreVivante(ligne)) {
+        verifiee = ChargerBibliothequeVerifiee(*ligne, BibliothequeACharger(nLigne));
+        if (!verifiee)
+            return FALSE;
+    }
+    CBibliothequeReservee bibliotheque(verifiee);
+    return AfficherModule(nLigne, bibliotheque.Handle());
+}
+
+BOOL CQUARTELIS32Doc::AfficherModule(int nLigne, HMODULE& hVerifiee)
+{
     if (!QuitterTousLesModules())
         return FALSE;
     TInfoModule* ligne = Ligne(nLigne);
     CDlgDeBaseDesModules* fenetre = FenetreVivante(ligne);
     if (!fenetre) {
-        // An external-program entry names no library.
-        if (!*ligne->m_pszNomDll || lstrcmpiA(ligne->m_pszNomDll, NOM_DLL_PROGRAMME_EXTERNE) == 0)
-            return FALSE;
-        if (!ligne->m_hModule)
-            ligne->m_hModule = ChargerBibliothequeApplication(BibliothequeACharger(nLigne));
+        // The leave requests may have unloaded the row's own library (its
+        // unload flag) with the window it had.
+        if (!ligne->m_hModule) {
+            ligne->m_hModule = hVerifiee ? hVerifiee : ChargerBibliothequeVerifiee(*ligne, BibliothequeACharger(nLigne));
+            if (ligne->m_hModule == hVerifiee)
+                hVerifiee = nullptr;
+        }
         if (!ligne->m_hModule)
             return FALSE;
         auto creer = EntreeDuModule<PFN_CREER_MODULE>(ligne->m_hModule, NOM_CREER_MODULE);
@@ -324,14 +363,17 @@ BOOL CQUARTELIS32Doc::DechargerModule(int nLigne)
     TInfoModule* ligne = Ligne(nLigne);
     if (!ligne)
         return TRUE;
-    if (FenetreVivante(ligne)) {
+    if (CDlgDeBaseDesModules* fenetre = FenetreVivante(ligne)) {
         if (!DesactiverModule(nLigne))
             return FALSE;
+        // A print owner of this module must not outlive it.
+        OublierProprietaireImpressionDe(fenetre->m_hWnd, ligne->m_hModule);
         if (ligne->m_hModule)
             if (auto detruire = EntreeDuModule<PFN_DETRUIRE_MODULE>(ligne->m_hModule, NOM_DETRUIRE_MODULE))
                 detruire();
     }
     if (HMODULE module = ligne->m_hModule) {
+        OublierProprietaireImpressionDe(nullptr, module);
         TInfoModule* table = TableDesModules();
         for (int i = 0; i < TAILLE_TABLE_DES_MODULES; ++i) {
             if (i != nLigne && (MemeBibliotheque(table[i], *ligne) || table[i].m_hModule == module)) {

@@ -80,12 +80,17 @@ protected:
             AfxCopyField(bloc.Antecedents[i].Libelle, libelles[i]);
         ASSERT_EQ(0, GetBtrieveQuestionaire()->Insert(bloc));
     }
-    static void AjouterNote(int patient, std::uint16_t affichage, const char* texte)
+    // The note kinds (word at 8) that the system writes: the identity page's
+    // note and the imaging import's.
+    static constexpr std::uint16_t kGenrePageIdentite = 3;
+    static constexpr std::uint16_t kGenreImport = 0;
+    static void AjouterNote(int patient, std::uint16_t affichage, const char* texte,
+                            std::uint16_t genre = kGenrePageIdentite)
     {
         TPostIt note{};
         note.Numero = static_cast<std::uint32_t>(DonneNumeroSuivant(GetBtrievePostIt()));
         note.NumeroPatient = static_cast<std::uint32_t>(patient);
-        note.Genre = 2;
+        note.Genre = genre;
         note.Affichage = affichage;
         AfxCopyField(note.Texte, texte);
         ASSERT_EQ(0, GetBtrievePostIt()->Insert(note));
@@ -252,6 +257,37 @@ TEST_F(AlerteDuCadre, NotesShowNoMessageOnRefreshOrInTheNotesModule)
     m_cadre->VerifierContreIndications(TRUE);
     EXPECT_TRUE(reponses.Seen().empty());
     EXPECT_EQ("Observations", std::string(m_cadre->TexteAlerteNotes()));
+}
+
+TEST_F(AlerteDuCadre, NotesOfEveryKindTheSystemWritesTurnTheIndicatorOn)
+{
+    struct Cas {
+        const char* origine;
+        std::uint16_t genre;
+        std::uint16_t affichage;
+        size_t messages; // boxes when the patient has just been opened
+    };
+    const Cas cas[] = {
+        {"identity page", kGenrePageIdentite, 0, 0},
+        {"imaging import", kGenreImport, 0, 0},
+        {"identity page, text shown", kGenrePageIdentite, 1, 1},
+        {"imaging import, announced", kGenreImport, 2, 1},
+    };
+    int patient = 100;
+    for (const Cas& c : cas) {
+        ++patient;
+        AjouterNote(patient, c.affichage, "Allergique au latex", c.genre);
+        m_document->Patient().Numero = patient;
+        DialogAnswerer reponses;
+        m_cadre->VerifierContreIndications(TRUE);
+        EXPECT_EQ("Observations", std::string(m_cadre->TexteAlerteNotes())) << c.origine;
+        EXPECT_NE(nullptr, Volet(31201)) << c.origine;
+        EXPECT_EQ(c.messages, reponses.Seen().size()) << c.origine;
+    }
+    // Another patient's note is not this patient's.
+    m_document->Patient().Numero = kAutrePatient;
+    m_cadre->VerifierContreIndications(FALSE);
+    EXPECT_TRUE(m_cadre->TexteAlerteNotes().IsEmpty());
 }
 
 TEST_F(AlerteDuCadre, AnnouncedNoteIsShownOnceAndNoNoteTurnsTheIndicatorOff)

@@ -384,7 +384,7 @@ TEST_F(Services, TheAppointmentsOfAChairComeInTimeOrderUntilTheWindowStops)
         std::uint32_t arret;
         std::vector<std::uint32_t> attendus;
     };
-    for (const Cas& c : {Cas{"F1", 0, {5, 2, 1, 6}}, Cas{"", 0, {5, 3, 2, 1, 6}}, Cas{"F1", 2, {5, 2}}}) {
+    for (const Cas& c : {Cas{"F1", 0, {5, 2, 1, 6}}, Cas{"", 0, {}}, Cas{"F1", 2, {5, 2}}}) {
         g_rendezVous.clear();
         g_arreterApres = c.arret;
         EXPECT_EQ(agenda->LireAgendaEntreDeuxDates(1, c.fauteuil, 100, 103, fenetre, WM_APP + 8),

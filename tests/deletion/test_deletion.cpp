@@ -14,7 +14,10 @@
 #include "cadre_de_test.h"
 #include "common32.h"
 #include "datastore.h"
+#include "module_table.h"
 #include "poste_en_processus.h"
+#include "support/app_folder.h"
+#include "support/child_process.h"
 #include "support/dialog_answerer.h"
 #include "support/temp_folder.h"
 #include "wmu_messages.h"
@@ -24,6 +27,7 @@ using namespace qxtest;
 namespace {
 
 constexpr int kPraticien = 1;
+constexpr char kModuleRefus[] = "FixtureRefus.dll";
 
 class CadreDuPoste : public ::testing::Test {
 protected:
@@ -249,6 +253,81 @@ TEST_F(SuppressionPatient, MenuCommandDeletesTheCurrentPatient)
     m_cadre->Commande(32816);
     EXPECT_EQ(0, Total(7));
     EXPECT_EQ(0, PatientOuvert());
+}
+
+TEST_F(SuppressionPatient, AModuleThatRefusesToBeLeftStopsTheDeletionBeforeAnythingGoes)
+{
+    AjouterDossier(7, 1, 1, 1);
+    AjouterDossier(8, 1, 1, 1);
+    LireDossierPatient(7, &m_document->m_DossierPatient);
+    // The module library loads its window into the main window.
+    AfxGetApp()->m_pMainWnd = m_cadre.get();
+    DeclarerModule(40, kModuleRefus, nullptr, 1040, 0, 0, 2, nullptr, -1);
+    ASSERT_TRUE(m_document->ActiverModule(40));
+
+    for (std::uint32_t patient : {7u, 8u}) {
+        SCOPED_TRACE(patient);
+        DialogAnswerer reponses;
+        reponses.ThenPress(IDYES);
+        EXPECT_EQ(0, Supprimer(patient));
+        EXPECT_EQ(4, Total(patient)) << "nothing deleted";
+        EXPECT_EQ(7, PatientOuvert()) << "the module keeps its patient";
+        EXPECT_EQ(40, m_document->m_nModuleCourant);
+        EXPECT_NE(nullptr, ::GetModuleHandleA(kModuleRefus));
+    }
+    EXPECT_EQ(4, Total(7));
+    EXPECT_TRUE(Log().empty());
+
+    auto accepter = reinterpret_cast<void(__stdcall*)(BOOL)>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA(kModuleRefus), "FixerRefus")));
+    ASSERT_NE(nullptr, accepter);
+    accepter(FALSE);
+    EXPECT_TRUE(m_document->FermerLeDossierPatient());
+    AfxGetApp()->m_pMainWnd = nullptr;
+}
+
+// A second workstation holds one of the patient's records while the deletion
+// runs: the walk stops on it, and the transaction gives back everything it
+// had already deleted, the patient record first of all.
+TEST_F(SuppressionPatient, ARecordHeldByAnotherWorkstationLeavesAllFourTablesAsTheyWere)
+{
+    // Records 1 and 2 are acts, 3 and 4 file entries, 5 and 6 notes.
+    AjouterDossier(7, 2, 2, 2);
+    AjouterDossier(8, 1, 1, 1);
+    const std::string fichier = m_environnement->Poste().DossierData() + "DATAS.dex";
+    FixeDelaiAttenteVerrou(300);
+    struct Cas {
+        const char* table;
+        int record;
+        UINT texte;  // the failure message
+    };
+    for (const Cas& cas : {Cas{"actes", 2, 32928}, Cas{"fiches", 3, 32930}, Cas{"notes", 6, 32933}}) {
+        SCOPED_TRACE(cas.table);
+        TempFolder signaux("qxdelp");
+        ChildProcess poste;
+        ASSERT_TRUE(poste.Start(BinPath("poste_suppression.exe"),
+                                {"verrou", fichier, cas.table, std::to_string(cas.record), signaux.Path() + "\\"}));
+        for (DWORD debut = ::GetTickCount(); !signaux.Exists("pret") && poste.Running() && ::GetTickCount() - debut < 20000;)
+            ::Sleep(10);
+        ASSERT_TRUE(signaux.Exists("pret")) << "exit code " << poste.Wait(0);
+
+        DialogAnswerer reponses;
+        reponses.ThenPress(IDYES).ThenPress(IDOK);
+        EXPECT_EQ(0, Supprimer(7));
+        ASSERT_TRUE(signaux.WriteFile("fin", "1"));
+        EXPECT_EQ(0, poste.Wait());
+
+        ASSERT_EQ(2u, reponses.Seen().size());
+        const std::string texte = QLLoadString(cas.texte).GetString();
+        EXPECT_EQ(texte.substr(0, texte.find('%')), reponses.Seen()[1].message.substr(0, texte.find('%')));
+        EXPECT_TRUE(PatientExiste(7));
+        EXPECT_EQ(2, Compter(GetBtrieveActesSPO(), 7));
+        EXPECT_EQ(2, Compter(GetBtrieveFichesPatient(), 7));
+        EXPECT_EQ(2, Compter(GetBtrievePostIt(), 7));
+        EXPECT_EQ(4, Total(8));
+        EXPECT_TRUE(Log().empty());
+    }
+    FixeDelaiAttenteVerrou(5000);
 }
 
 // ------------------------------------------------------ agenda navigation

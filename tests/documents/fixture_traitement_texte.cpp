@@ -26,6 +26,9 @@ LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         ::SetEnvironmentVariableA("QX_TRAITEMENT_TEXTE", trace);
         return message == WMU_OUVRIR_DOCUMENT_TEXTE ? kReponseImpression : 1;
     }
+    // Loaded as a module, it may always be left.
+    if (message == WMU_ACTIVATE_MODULE)
+        return 1;
     return ::DefWindowProcA(hwnd, message, wParam, lParam);
 }
 

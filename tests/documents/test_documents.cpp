@@ -10,6 +10,7 @@
 #include "datastore.h"
 #include "informe_codes.h"
 #include "module_table.h"
+#include "support/app_folder.h"
 #include "support/dialog_answerer.h"
 #include "wmu_messages.h"
 
@@ -154,6 +155,44 @@ TEST_F(ServicesDocuments, UnChoixSansImpressionDirecteDonneLeDocumentAEditerSauf
         EXPECT_EQ("522 30087 (0)", TraceTraitementDeTexte());
     }
     DeclarerModule(ligneDossier, "PatRec.dll", nullptr, 30036, 1, 0, 0, nullptr, -1);
+}
+
+TEST_F(ServicesDocuments, UnTraitementDeTexteDejaChargeEstUtiliseTelQuel)
+{
+    // The word processor loaded as a module, as the module host leaves it.
+    HMODULE bibliotheque = ::LoadLibraryA(BinPath("FixtureTraitementTexte.dll").c_str());
+    ASSERT_NE(nullptr, bibliotheque);
+    auto creer = EntreeDuModule<PFN_CREER_MODULE>(bibliotheque, NOM_CREER_MODULE);
+    ASSERT_NE(nullptr, creer);
+    CWnd* fenetre = creer(0);
+    ASSERT_NE(nullptr, fenetre);
+    const HWND hwnd = fenetre->m_hWnd;
+    DeclarerModule(m_ligneTT, "FixtureTraitementTexte.dll", bibliotheque, kTraitementDeTexte, 1, 0, 2, fenetre, -1);
+    ChoixImprimante("Courrier.HED", 0);
+
+    const struct {
+        const char* chemin;
+        LRESULT reponse;
+        const char* trace;
+    } cas[] = {
+        {"C:\\docs\\Ordonnance.HED", 77, "522 0 C:\\docs\\Ordonnance.HED"},  // printed
+        {"C:\\docs\\Courrier.HED", 0, "526 0 C:\\docs\\Courrier.HED"},       // handed for editing
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin);
+        ::SetEnvironmentVariableA("QX_TRAITEMENT_TEXTE", nullptr);
+        EXPECT_EQ(c.reponse, m_cadre->Envoyer(WMU_OUVRIR_DOCUMENT_TEXTE, 0, reinterpret_cast<LPARAM>(c.chemin)));
+        EXPECT_EQ(c.trace, TraceTraitementDeTexte());
+        EXPECT_TRUE(::IsWindow(hwnd)) << "the module's window is not destroyed";
+        EXPECT_EQ(fenetre, TableDesModules()[m_ligneTT].m_pFenetre);
+        EXPECT_EQ(bibliotheque, TableDesModules()[m_ligneTT].m_hModule);
+        ViderMessagesPostes();
+    }
+    // The row's library is the only reference left: unloading the module
+    // frees it.
+    EXPECT_TRUE(m_document->DechargerModule(m_ligneTT));
+    EXPECT_FALSE(::IsWindow(hwnd));
+    EXPECT_EQ(nullptr, ::GetModuleHandleA("FixtureTraitementTexte.dll"));
 }
 
 TEST_F(ServicesDocuments, SansModuleDeTraitementDeTexteLesDemandesNeFontRien)

@@ -6,7 +6,9 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 #include <algorithm>
 #include <optional>
@@ -118,10 +120,38 @@ TEST_F(CadreEnMarche, SharedValueFlagClearsButTheValueStays)
 
 TEST_F(CadreEnMarche, SecondSharedFlagSetsAndClears)
 {
-    P().Envoyer(WMU_FIXER_INDICATEUR_PARTAGE);
+    EXPECT_EQ(1, P().Envoyer(WMU_FIXER_INDICATEUR_PARTAGE));
     EXPECT_EQ(1, P().Envoyer(WMU_INDICATEUR_PARTAGE));
-    P().Envoyer(WMU_EFFACER_INDICATEUR_PARTAGE);
+    // Clearing answers 0, as the modules that test the answer expect.
+    EXPECT_EQ(0, P().Envoyer(WMU_EFFACER_INDICATEUR_PARTAGE));
     EXPECT_EQ(0, P().Envoyer(WMU_INDICATEUR_PARTAGE));
+}
+
+TEST_F(CadreEnMarche, SharedTextFillsTheSendersBufferWithTheTextAndItsTerminatorOnly)
+{
+    using Tampon = std::array<char, 64>;
+    MemoireDistante texte(P().Fenetre(), sizeof(Tampon));
+    MemoireDistante tampon(P().Fenetre(), sizeof(Tampon));
+    ASSERT_NE(0u, texte.Adresse());
+    ASSERT_NE(0u, tampon.Adresse());
+    Tampon source{};
+    std::memcpy(source.data(), "Ordonnance", sizeof "Ordonnance");
+    texte.Ecrire(source);
+    EXPECT_EQ(1, P().Envoyer(WMU_FIXER_TEXTE_PARTAGE, 0, static_cast<LPARAM>(texte.Adresse())));
+
+    // Whatever an old sender passes as wParam: never a size.
+    for (WPARAM w : {WPARAM{0}, WPARAM{3}, WPARAM{sizeof(Tampon)}, WPARAM{4096}}) {
+        Tampon rempli;
+        rempli.fill('x');
+        tampon.Ecrire(rempli);
+        EXPECT_EQ(1, P().Envoyer(WMU_TEXTE_PARTAGE, w, static_cast<LPARAM>(tampon.Adresse()))) << w;
+        const Tampon lu = tampon.Lire<Tampon>(static_cast<LRESULT>(tampon.Adresse()));
+        EXPECT_STREQ("Ordonnance", lu.data()) << w;
+        EXPECT_EQ(std::string(sizeof(Tampon) - sizeof "Ordonnance", 'x'),
+                  std::string(lu.data() + sizeof "Ordonnance", sizeof(Tampon) - sizeof "Ordonnance"))
+            << w;
+    }
+    EXPECT_EQ(0, P().Envoyer(WMU_TEXTE_PARTAGE, 0, 0));
 }
 
 TEST_F(CadreEnMarche, AnswersThatTheShellRuns)

@@ -512,4 +512,107 @@ TEST_F(TravailInactif, LignesImporteesNeLeSontJamaisDeuxFois)
     EXPECT_FALSE(Existe(FichierImport()));
 }
 
+// The patient 12 with a compulsory scheme paying 70 %, and the key letter Z
+// of the act worth 100.00.
+void PreparerRemboursement()
+{
+    CBtrieveLesPatients* patients = GetBtrieveLesPatients();
+    ASSERT_EQ(0, patients->GetEqual(0, 12L, BT_VERROU_ATTENTE));
+    patients->Patient().NumeroRegime = 1;
+    patients->Patient().FixeTauxRegime(1, 7000);
+    ASSERT_EQ(0, patients->Update());
+    TParamGeneraux lettre{};
+    AfxCopyField(lettre.Categorie, SousChaine(QLLoadString(6004), 0, '\t'));
+    AfxCopyField(lettre.Code, "Z");
+    lettre.LettreCle.Valeur = 1000000;
+    AfxCopyField(lettre.LettreCle.Devise, "EUR");
+    ASSERT_EQ(0, GetBtrieveParamGeneraux()->Insert(lettre));
+}
+
+std::vector<TFichePatient> FichesDuPatient(int patient)
+{
+    std::vector<TFichePatient> fiches;
+    CPtrArray tableau;
+    GetBtrieveFichesPatient()->LireEnregistrementsPatient(patient, tableau);
+    for (INT_PTR i = 0; i < tableau.GetSize(); ++i)
+        fiches.push_back(*static_cast<const TFichePatient*>(tableau[i]));
+    CBTrieveRecordset::LibereEnregistrements(tableau);
+    return fiches;
+}
+
+TEST_F(TravailInactif, CotationCalculeLeRemboursementEtClasseLActeDansLaFiche)
+{
+    PreparerActes();
+    PreparerRemboursement();
+    OuvrirPatient(12);
+    Ecrire(FichierImport(), "COTATION;12;1;3;15/03/2024;11;PANO\r\n");
+    const std::vector<Message> messages = Importer();
+
+    const std::vector<TActesSPO> actes = Actes();
+    ASSERT_EQ(1u, actes.size());
+    // Coefficient 2 (hundredths) of a key letter worth 100.00: 2.00, of
+    // which the scheme pays 70 %.
+    EXPECT_EQ(20000, actes[0].BaseRemboursement);
+    EXPECT_EQ(7000u, actes[0].TauxRemboursement);
+    EXPECT_EQ(14000, actes[0].MontantRembourse);
+
+    const std::vector<TFichePatient> fiches = FichesDuPatient(12);
+    ASSERT_EQ(1u, fiches.size()) << "the act is filed on the patient's sheet";
+    EXPECT_EQ(static_cast<std::uint32_t>(FICHE_DATEE_60), fiches[0].Type);
+    EXPECT_EQ(actes[0].Numero, fiches[0].Acte.NumeroActe);
+    EXPECT_EQ(actes[0].Date, fiches[0].Date);
+    EXPECT_EQ(3, fiches[0].NumeroPraticien);
+    EXPECT_EQ((std::vector<Message>{{WMU_INFORME_MODULE, INFORME_ACTE_AJOUTE, static_cast<LPARAM>(actes[0].Numero)}}),
+              messages);
+}
+
+// Lines of the current patient that cannot be carried out leave the file,
+// keep nothing in the tables, announce no act and each leave a line in the
+// log.
+TEST_F(TravailInactif, CotationNonRepriseLaisseUneLigneAuJournalEtAucunActe)
+{
+    const std::string journal = m_poste->Dossier().Path() + "\\Gestion.log";
+    FixeFichierLog(journal.c_str());
+    struct Cas {
+        const char* nom;
+        int patientOuvert;
+        const char* ligne;
+        bool fermerFiches; // the patient's sheet cannot be written
+        const char* raison;
+    } cas[] = {
+        {"unknown family", 12, "COTATION;12;1;3;15/03/2024;11;XXXX;note", false, "acte introuvable"},
+        {"no definition N", 12, "COTATION;12;1;9;15/03/2024;11;PANO", false, "acte introuvable"},
+        {"patient not in the table", 77, "COTATION;77;1;3;15/03/2024;11;PANO;note", false,
+         "remboursement non calculé"},
+        {"sheet not writable", 12, "COTATION;12;1;3;15/03/2024;11;PANO;note", true, "acte non classé dans la fiche"},
+    };
+    PreparerActes();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DeleteFileA(journal.c_str());
+        if (c.patientOuvert == 12)
+            OuvrirPatient(12);
+        else
+            m_document->Patient().Numero = c.patientOuvert; // open in the shell only
+        if (c.fermerFiches)
+            GetBtrieveFichesPatient()->Close();
+        Ecrire(FichierImport(), std::string(c.ligne) + "\r\n");
+        const std::vector<Message> messages = Importer();
+        if (c.fermerFiches) {
+            ASSERT_TRUE(GetBtrieveFichesPatient()->OpenTable(1));
+        }
+
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(Actes().empty());
+        EXPECT_TRUE(Notes().empty());
+        EXPECT_TRUE(FichesDuPatient(c.patientOuvert).empty());
+        EXPECT_FALSE(Existe(FichierImport()));
+        const std::string log = Lire(journal);
+        EXPECT_NE(std::string::npos, log.find("Import d'imagerie")) << log;
+        EXPECT_NE(std::string::npos, log.find(c.raison)) << log;
+        EXPECT_EQ(std::string::npos, log.find("note")) << "the note's text stays out of the log: " << log;
+    }
+    FixeFichierLog(nullptr);
+}
+
 } // namespace

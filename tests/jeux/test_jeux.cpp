@@ -6,14 +6,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "DlgParamTesteur.h"
 #include "MainFrm.h"
+#include "MotDePasse.h"
 #include "QUARTELIS32Doc.h"
 #include "cadre_de_test.h"
 #include "common32.h"
@@ -30,6 +33,7 @@ using namespace qxtest;
 namespace {
 
 constexpr char kJournal[] = "c:/testeur.log";
+constexpr char kModuleRefus[] = "FixtureRefus.dll";
 constexpr UINT kChangerJeu = 30570;
 
 std::string Texte(UINT id)
@@ -304,8 +308,54 @@ TEST_F(Jeux, TesteurJournaliseChaqueOuvertureEtLaMoyenne)
 
 TEST_F(Jeux, TexteDesMotsDePasseSepareLesDeuxParFF)
 {
-    EXPECT_EQ(std::string(TexteMotsDePasseJeux("alpha", "beta").GetString()), "alpha\xFF" "beta");
-    EXPECT_EQ(std::string(TexteMotsDePasseJeux("", "").GetString()), "\xFF");
+    CTexteMotsDePasseJeux texte;
+    TexteMotsDePasseJeux(texte, "alpha", "beta");
+    EXPECT_EQ(std::string(texte.Texte()), "alpha\xFF" "beta");
+    TexteMotsDePasseJeux(texte, "", "");
+    EXPECT_EQ(std::string(texte.Texte()), "\xFF");
+    // Two full fields without their terminator are read to their end, no further.
+    char plein1[25];
+    char plein2[25];
+    std::memset(plein1, 'a', sizeof plein1);
+    std::memset(plein2, 'b', sizeof plein2);
+    TexteMotsDePasseJeux(texte, plein1, plein2);
+    EXPECT_EQ(std::string(texte.Texte()), std::string(25, 'a') + "\xFF" + std::string(25, 'b'));
+}
+
+// The copies of passwords made for a check live in their own storage, and
+// that storage holds nothing of them once the copy has gone.
+template <class Texte, class Remplir> void VerifierEffacement(Remplir remplir, const std::string& attendu)
+{
+    alignas(Texte) unsigned char stockage[sizeof(Texte)];
+    auto* texte = new (stockage) Texte;
+    remplir(*texte);
+    ASSERT_EQ(std::string(texte->Texte()), attendu);
+    const auto memeOctet = [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); };
+    ASSERT_NE(std::search(stockage, stockage + sizeof stockage, attendu.begin(), attendu.end(), memeOctet),
+              stockage + sizeof stockage)
+        << "the text lives in the object itself, not in the heap";
+    texte->~Texte();
+    EXPECT_TRUE(std::all_of(stockage, stockage + sizeof(Texte), [](unsigned char c) { return c == 0; }))
+        << "nothing of the secret is left";
+}
+
+TEST_F(Jeux, LesCopiesDeMotsDePasseSontEffaceesQuandEllesDisparaissent)
+{
+    TCabinet cabinet{};
+    AfxCopyField(cabinet.MotDePasseJeu1, "premier-secret");
+    AfxCopyField(cabinet.MotDePasseJeu2, "second-secret");
+    TPraticien praticien{};
+    std::memset(praticien.MotDePasse[3], 'z', sizeof praticien.MotDePasse[3]);  // a full field
+    VerifierEffacement<CTexteMotsDePasseJeux>(
+        [&](CTexteMotsDePasseJeux& t) { TexteMotsDePasseJeux(t, cabinet.MotDePasseJeu1, cabinet.MotDePasseJeu2); },
+        "premier-secret\xFFsecond-secret");
+    VerifierEffacement<CMotDePasse>([&](CMotDePasse& t) { t.Ajouter(praticien.MotDePasse[3]); }, std::string(25, 'z'));
+    VerifierEffacement<CMotDePasse>([&](CMotDePasse& t) { t.Ajouter(cabinet.MotDePasseJeu2); }, "second-secret");
+
+    // A record's copy wiped in place.
+    EffacerSecret(praticien.MotDePasse, sizeof praticien.MotDePasse);
+    const auto* octets = reinterpret_cast<const unsigned char*>(praticien.MotDePasse);
+    EXPECT_TRUE(std::all_of(octets, octets + sizeof praticien.MotDePasse, [](unsigned char c) { return c == 0; }));
 }
 
 TEST_F(Jeux, CopieDuDossierDeDonneesSansVerrouNiSousDossiers)
@@ -356,6 +406,41 @@ TEST_F(Jeux, SansDialogueDesMotsDePasseLeJeuStandardReste)
     ChangerDeJeu();
     EXPECT_EQ(m_document->m_nJeuDeDonnees, 0);
     EXPECT_TRUE(GetBtrieveLesPatients()->IsOpen());
+}
+
+// A module that refuses to be left keeps its patient: the switch stops before
+// anything is closed, so no module shows a patient of another set.
+TEST_F(Jeux, UnModuleQuiRefuseDeQuitterArreteLeChangementDeJeu)
+{
+    GetFileCabinet()->Cabinet().DroitsUtilisateurs = 0;
+    TPatient patient{};
+    patient.Numero = 7;
+    AfxCopyField(patient.Nom, "Gardé");
+    ASSERT_EQ(0, GetBtrieveLesPatients()->Insert(patient));
+    LireDossierPatient(7, &m_document->m_DossierPatient);
+    DeclarerModule(40, kModuleRefus, nullptr, 1040, 0, 0, 2, nullptr, -1);
+    ASSERT_TRUE(m_document->ActiverModule(40));
+
+    for (int jeu : {1, 0}) {
+        SCOPED_TRACE(jeu);
+        m_document->m_nJeuDeDonnees = jeu;
+        DialogAnswerer reponses;
+        ChangerDeJeu();
+        EXPECT_EQ(m_document->m_nJeuDeDonnees, jeu) << "the set stays";
+        EXPECT_TRUE(reponses.Seen().empty()) << "no password asked, no session opened";
+        EXPECT_TRUE(GetBtrieveLesPatients()->IsOpen());
+        EXPECT_TRUE(GetBtrieveComptable21("SCP", 0, 0)->IsOpen());
+        EXPECT_EQ(m_document->Patient().Numero, 7);
+        EXPECT_EQ(m_document->m_nModuleCourant, 40);
+        MSG message;
+        EXPECT_FALSE(::PeekMessageA(&message, m_cadre->m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE));
+    }
+
+    auto accepter = reinterpret_cast<void(__stdcall*)(BOOL)>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA(kModuleRefus), "FixerRefus")));
+    ASSERT_NE(accepter, nullptr);
+    accepter(FALSE);
+    EXPECT_TRUE(m_document->FermerLeDossierPatient());
 }
 
 TEST_F(Jeux, DepuisLeJeuUnRetourAuJeuStandardSansMotDePasse)

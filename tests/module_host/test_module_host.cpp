@@ -3,6 +3,8 @@
 // notices, and many patient changes in a row.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,15 +189,32 @@ TEST_F(HoteDesModulesTest, ClosingThePatientAsksFromTheLastRowAndUnloadsEveryLib
     }
 }
 
-TEST_F(HoteDesModulesTest, MissingLibrariesAndProgramEntriesOpenNothing)
+TEST_F(HoteDesModulesTest, MissingLibrariesAndProgramEntriesOpenNothingAndLeaveTheShownModule)
 {
     Declarer(1, kLibre, 1001, 0, 0);
     ASSERT_TRUE(m_document->ActiverModule(1));
-    for (const char* dll : {"Absente.dll", NOM_DLL_PROGRAMME_EXTERNE, ""}) {
-        Declarer(40, dll, 1040, 0, 0);
-        EXPECT_FALSE(m_document->ActiverModule(40)) << dll;
-        EXPECT_EQ(1, m_document->m_nModuleCourant) << dll;
-        EXPECT_EQ(nullptr, TableDesModules()[40].m_hModule) << dll;
+    CWnd* libre = TableDesModules()[1].m_pFenetre;
+    ASSERT_NE(nullptr, libre);
+    struct Cas {
+        const char* dll;
+        int type;
+    };
+    // A library that is not there, the external-program and empty names, a
+    // library without CreerModule; a practice-wide row would close the
+    // patient first.
+    for (const Cas& cas : {Cas{"Absente.dll", MODULE_SANS_PATIENT}, Cas{NOM_DLL_PROGRAMME_EXTERNE, MODULE_SANS_PATIENT},
+                           Cas{"", MODULE_SANS_PATIENT}, Cas{"UiText32.dll", MODULE_SANS_PATIENT},
+                           Cas{"Absente.dll", MODULE_CABINET}, Cas{"UiText32.dll", MODULE_CABINET}}) {
+        SCOPED_TRACE(std::string(cas.dll) + " type " + std::to_string(cas.type));
+        Declarer(40, cas.dll, 1040, DECHARGER_BIT, 0, cas.type);
+        EvenementsModules().clear();
+        EXPECT_FALSE(m_document->ActiverModule(40));
+        EXPECT_TRUE(Evenements().empty()) << "the shown module is not asked to leave";
+        EXPECT_EQ(1, m_document->m_nModuleCourant);
+        EXPECT_TRUE(libre->IsWindowVisible()) << "the current module stays shown";
+        EXPECT_EQ(7, m_document->Patient().Numero);
+        EXPECT_EQ(nullptr, TableDesModules()[40].m_hModule);
+        EXPECT_FALSE(Charge("UiText32.dll"));
     }
     EXPECT_EQ(nullptr, GetModuleHandleA("XXX"));
     // An unknown row.
@@ -268,6 +287,63 @@ TEST_F(HoteDesModulesTest, PrintStepsGoToTheOwnerOrTheCurrentModule)
     m_document->ImprimerModule();
     EXPECT_FALSE(m_document->PreparerImpressionModule(nullptr));
     EXPECT_TRUE(Evenements().empty());
+}
+
+TEST_F(HoteDesModulesTest, APrintOwnerThatIsNoLongerAWindowOfOursIsNeverCalledThrough)
+{
+    Declarer(2, kLibre, 1002, 0, 0);
+    Declarer(6, kRefus, 1006, 0, 0);
+    struct Cas {
+        const char* nom;
+        // Gives the owner to the document, then makes it go; the window
+        // handle the owner had is returned.
+        std::function<HWND(CQUARTELIS32Doc&)> proprietaire;
+    };
+    const Cas cas[] = {
+        {"a module unloaded after its request",
+         [](CQUARTELIS32Doc& document) {
+             CWnd* libre = TableDesModules()[2].m_pFenetre;
+             const HWND fenetre = libre->m_hWnd;
+             document.FixerProprietaireImpression(libre);
+             EXPECT_TRUE(document.DechargerModule(2));
+             return fenetre;
+         }},
+        {"a dialog of ours gone after a cancelled print",
+         [](CQUARTELIS32Doc& document) {
+             auto dialogue = std::make_unique<CWnd>();
+             EXPECT_TRUE(dialogue->CreateEx(0, AfxRegisterWndClass(0), "dialogue", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+             const HWND fenetre = dialogue->m_hWnd;
+             document.FixerProprietaireImpression(dialogue.get());
+             dialogue.reset();
+             return fenetre;
+         }},
+        {"a window without its object here",
+         [](CQUARTELIS32Doc& document) {
+             const HWND fenetre = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+             document.FixerProprietaireImpression(CWnd::FromHandle(fenetre));
+             return fenetre;
+         }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(m_document->ActiverModule(2));
+        ASSERT_TRUE(m_document->ActiverModule(6));
+        FixerRefus(kRefus, false);
+        const HWND fenetre = c.proprietaire(*m_document);
+        EXPECT_EQ(nullptr, m_document->ProprietaireImpression());
+
+        // Every step goes to the current module, as with no owner.
+        EvenementsModules().clear();
+        m_document->ImprimerModule();
+        EXPECT_TRUE(m_document->PreparerImpressionModule(nullptr));
+        m_document->ImprimerPageModule(nullptr, nullptr);
+        m_document->FinImpressionModule(nullptr, nullptr);
+        EXPECT_EQ((Evts{"refus:imprimer", "refus:preparer", "refus:finimpression"}), Evenements());
+        if (::IsWindow(fenetre))
+            ::DestroyWindow(fenetre);
+        ASSERT_TRUE(m_document->FermerLeDossierPatient());
+        m_document->Patient().Numero = 7;
+    }
 }
 
 TEST_F(HoteDesModulesTest, ModuleWindowsFollowTheViewSize)
@@ -466,6 +542,7 @@ TEST_F(HoteDesModulesTest, PrintRequestsKeepOrForgetTheOwner)
     Declarer(2, kLibre, 1002, 0, 0);
     ASSERT_TRUE(m_document->ActiverModule(2));
     CWnd dialogue;
+    ASSERT_TRUE(dialogue.CreateEx(0, AfxRegisterWndClass(0), "dialogue", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     CMainFrame cadre;
     EXPECT_EQ(1, cadre.OnDemandeImpression(15631, reinterpret_cast<LPARAM>(&dialogue)));
     EXPECT_EQ(&dialogue, m_document->ProprietaireImpression());

@@ -9,6 +9,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -584,6 +585,35 @@ TEST_F(BarreEnFenetre, AHiddenToolShiftsTheRowsBelowIt)
     m_cadre->m_bAccepter = false;
     barre.OnChoixMenu(30067);
     EXPECT_EQ(0x3FF & ~((1 << 3) | (1 << 4)), barre.m_wItemsMask);
+}
+
+TEST_F(BarreEnFenetre, TheHomeGroupCommandOfEveryEditionSwitchesTheBar)
+{
+    struct Cas {
+        int edition;
+        UINT accueil;
+    };
+    for (const Cas& c : {Cas{1, 30670}, Cas{2, 30670}, Cas{3, 30671}, Cas{4, 30669}}) {
+        m_cadre.reset();
+        Choisir(c.edition, 0x40C);
+        Creer();
+        CBarreDeBoutonDeModule& barre = Barre();
+        const std::vector<UINT>& groupes = barre.m_GroupesVisibles;
+        ASSERT_NE(groupes.end(), std::find(groupes.begin(), groupes.end(), c.accueil)) << c.edition;
+        // Away from home first, in a group that asks no password.
+        const auto ailleurs = std::find_if(groupes.begin(), groupes.end(),
+                                           [&](UINT g) { return g != c.accueil && g != 30048 && g != 30062; });
+        ASSERT_NE(groupes.end(), ailleurs) << c.edition;
+        m_cadre->Commande(*ailleurs);
+        Pomper();
+        ASSERT_EQ(static_cast<int>(*ailleurs), barre.GroupeCourant()) << c.edition;
+
+        // The Modules menu's home item.
+        m_cadre->Commande(c.accueil);
+        Pomper();
+        EXPECT_EQ(static_cast<int>(c.accueil), barre.GroupeCourant()) << c.edition;
+        EXPECT_TRUE(m_cadre->m_ouvertures.empty()) << c.edition;
+    }
 }
 
 TEST_F(BarreEnFenetre, ModuleCommandsSwitchToTheGroupOfTheirFirstPair)

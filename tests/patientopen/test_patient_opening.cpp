@@ -220,42 +220,74 @@ TEST_F(OuvertureParNumero, FromAnAppointmentTheIconAndTheKeyStayAndTheDefaultMod
 TEST_F(OuvertureParNumero, TheTownOfAZipCodeIsFilledInOnlyWhenItIsTheOnlyOne)
 {
     CBtrieveCodePostal* codes = GetBtrieveCodePostal();
-    for (const auto& [code, ville] : {std::pair{"69001", "LYON"}, std::pair{"75000", "PARIS A"},
-                                      std::pair{"75000", "PARIS B"}, std::pair{"13001", "MARSEILLE"}}) {
+    // The table also holds texts of other lengths than a complete zip: only
+    // the zip edit's shape decides whether a zip is looked up.
+    for (const auto& [code, ville] :
+         {std::pair{"69001", "LYON"}, std::pair{"75000", "PARIS A"}, std::pair{"75000", "PARIS B"},
+          std::pair{"13001", "MARSEILLE"}, std::pair{"6900", "TRONQUEE"}, std::pair{"690012", "TROP LONGUE"},
+          std::pair{"SW1A 1AA", "LONDON"}}) {
         TCodePostal enregistrement{};
         AfxCopyField(enregistrement.CodePostal, code);
         AfxCopyField(enregistrement.Ville, ville);
         ASSERT_EQ(BT_OK, codes->Insert(enregistrement)) << code << ville;
     }
-    CWnd champCode;
+    const CRect rectCode(0, 0, 80, 20);
+    CQLEditZipCode champCode;
+    CQLEditZipCode champAnglais;
+    CWnd champOrdinaire;
     CWnd champVille;
-    ASSERT_TRUE(champCode.CreateEx(0, "EDIT", "", WS_CHILD, 0, 0, 80, 20, m_cadre.m_hWnd, nullptr));
+    ASSERT_TRUE(champCode.Create(WS_CHILD, rectCode, &m_cadre, 7009));
+    ASSERT_TRUE(champAnglais.Create(WS_CHILD, rectCode, &m_cadre, 7627));
+    champAnglais.SetWidgetsAppearance(&m_cadre);
+    ASSERT_TRUE(champOrdinaire.CreateEx(0, "EDIT", "", WS_CHILD, 0, 0, 80, 20, m_cadre.m_hWnd, nullptr));
     ASSERT_TRUE(champVille.CreateEx(0, "EDIT", "", WS_CHILD, 0, 30, 80, 20, m_cadre.m_hWnd, nullptr));
+    ASSERT_EQ(5, champCode.GetTexteReference().GetLength());
+    ASSERT_EQ(8, champAnglais.GetTexteReference().GetLength());
     struct Cas {
+        CWnd* champ;
         const char* code;
         const char* villeTapee;
         LRESULT resultat;
         const char* villeApres;
     };
     const Cas cas[] = {
-        {"69001", "", 1, "LYON"},
-        {"69001", "VILLEURBANNE", 1, "LYON"},
-        {"75000", "", 0, ""},             // two towns: left as typed
-        {"75000", "PARIS B", 1, "PARIS B"}, // a town of that zip code already
-        {"99999", "NULLE PART", 1, "NULLE PART"},
+        {&champCode, "69001", "", 1, "LYON"},
+        {&champCode, "69001", "VILLEURBANNE", 1, "LYON"},
+        {&champCode, "75000", "", 0, ""},               // two towns: left as typed
+        {&champCode, "75000", "PARIS B", 1, "PARIS B"}, // a town of that zip code already
+        {&champCode, "99999", "NULLE PART", 1, "NULLE PART"},
+        // Not as long as a complete zip: nothing decided, the town as typed.
+        {&champCode, "6900", "TAPEE", 0, "TAPEE"},
+        {&champCode, "6900", "", 0, ""},
+        {&champCode, "690012", "TAPEE", 0, "TAPEE"},
+        {&champCode, "", "TAPEE", 0, "TAPEE"},
+        // The English look: a full postcode is completed, a French zip is not.
+        {&champAnglais, "SW1A 1AA", "", 1, "LONDON"},
+        {&champAnglais, "69001", "TAPEE", 0, "TAPEE"},
+        // A control that is no zip edit has no shape to go by.
+        {&champOrdinaire, "69001", "TAPEE", 0, "TAPEE"},
     };
     DialogAnswerer repondeur; // an engine message would be a box
     for (const Cas& c : cas) {
-        champCode.SetWindowText(c.code);
+        c.champ->SetWindowText(c.code);
+        ASSERT_EQ(c.code, std::string(c.champ->GetWindowText().GetString())) << "the edit refused " << c.code;
         champVille.SetWindowText(c.villeTapee);
-        EXPECT_EQ(c.resultat, m_cadre.Envoyer(WMU_COMPLETER_VILLE, reinterpret_cast<WPARAM>(&champCode),
+        EXPECT_EQ(c.resultat, m_cadre.Envoyer(WMU_COMPLETER_VILLE, reinterpret_cast<WPARAM>(c.champ),
                                               reinterpret_cast<LPARAM>(&champVille)))
             << c.code << " " << c.villeTapee;
         EXPECT_EQ(c.villeApres, std::string(champVille.GetWindowText().GetString())) << c.code;
     }
     EXPECT_TRUE(repondeur.Seen().empty());
     EXPECT_EQ(1, m_cadre.Envoyer(WMU_COMPLETER_VILLE, 0, reinterpret_cast<LPARAM>(&champVille)));
+    // A zip chosen from a list fills the town the edit is tied to.
+    champCode.LierVille(&champVille);
+    champCode.ChoisirCodePostal("13001", "MARSEILLE");
+    EXPECT_EQ("13001", std::string(champCode.GetWindowText().GetString()));
+    EXPECT_EQ("MARSEILLE", std::string(champVille.GetWindowText().GetString()));
+    champCode.LierVille(nullptr);
     champCode.DestroyWindow();
+    champAnglais.DestroyWindow();
+    champOrdinaire.DestroyWindow();
     champVille.DestroyWindow();
 }
 

@@ -198,6 +198,33 @@ TEST_F(ActionsDuShell, ANewPatientNeedsTheSecondLevelOfThePatientsRight)
     EXPECT_EQ((Evts{"libre:action:24500:0"}), Evenements("libre:action"));
 }
 
+TEST_F(ActionsDuShell, ClosingThePatientResetsTheModuleBarUnlessTheModuleRefuses)
+{
+    // The refusing library refuses to be left until told otherwise.
+    Declarer(41, "FixtureRefus.dll", 1041, 0, 0);
+    struct Cas {
+        const char* nom;
+        int ligne;       // the module current when the patient closes
+        int moduleBarre; // the module bar's current module afterwards
+        WORD presse;
+    };
+    const Cas cas[] = {
+        {"left", 40, 255, CBarreDeBoutonDeModule::kReinitialise},
+        {"refused", 41, 1041, CBarreDeBoutonDeModule::kLigne + 3},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(m_document->ActiverModule(c.ligne)) << c.nom;
+        CBarreDeBoutonDeModule& barre = m_cadre.BarreDeBoutonDeModule();
+        barre.FixerModuleCourant(1000 + c.ligne);
+        barre.m_wElementPresse = CBarreDeBoutonDeModule::kLigne + 3;
+        barre.m_wElementSurvole = CBarreDeBoutonDeModule::kLigne + 3;
+        EXPECT_EQ(1, m_cadre.Envoyer(WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_FERMER_PATIENT, 0)) << c.nom;
+        EXPECT_EQ(c.moduleBarre, barre.ModuleCourant()) << c.nom;
+        EXPECT_EQ(c.presse, barre.m_wElementPresse) << c.nom;
+        EXPECT_EQ(c.presse, barre.m_wElementSurvole) << c.nom;
+    }
+}
+
 TEST_F(ActionsDuShell, QuitClosesThePatientThenAsksTheWindowToClose)
 {
     ASSERT_TRUE(m_document->ActiverModule(40));
@@ -231,6 +258,21 @@ TEST_F(ActionsDuShell, RightClicksAndUnknownActionsDoNothingWhenTheModuleIgnores
     EXPECT_EQ(0, m_cadre.Envoyer(WMU_ACTION_BUTTON_LEFT_CLICK, 24529, 0));
     EXPECT_EQ(7, m_document->Patient().Numero);
     EXPECT_TRUE(repondeur.Seen().empty());
+}
+
+TEST_F(ActionsDuShell, TheTextMessageTopUpGoesToThePracticesAccount)
+{
+    AfxCopyField(GetFileCabinet()->Cabinet().Identification, "CABINET DES LILAS");
+    DialogAnswerer repondeur;
+    EXPECT_EQ(0, m_cadre.Envoyer(WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_RECHARGE_SMS, 0));
+    ASSERT_EQ(1u, repondeur.Seen().size());
+    EXPECT_NE(std::string::npos, repondeur.Seen()[0].message.find("CABINET DES LILAS"));
+    EXPECT_EQ(7, m_document->Patient().Numero);
+
+    // A module that handles the top-up itself keeps the shell's message away.
+    ASSERT_TRUE(m_document->ActiverModule(40));
+    EXPECT_EQ(2, m_cadre.Envoyer(WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_RECHARGE_SMS, 2));
+    EXPECT_EQ(1u, repondeur.Seen().size());
 }
 
 TEST(AideWeb, OnlyWebAddressesAreOpened)

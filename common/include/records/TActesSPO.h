@@ -27,7 +27,14 @@ struct TActesSPO {
     char CodeLettreCle[5];
     std::uint16_t Donnee88;
     std::uint32_t Coefficient;
-    std::uint8_t m_Reserve074[0x94 - 0x74];
+    // The reimbursement computed when the act is made (CalculRmbt): the
+    // health-insurance base of its coefficient on its day, the rate of the
+    // patient's compulsory scheme (hundredths of a percent) and what the
+    // scheme pays back at that rate, to the cent.
+    std::int64_t BaseRemboursement;
+    std::uint32_t TauxRemboursement;
+    std::int64_t MontantRembourse;
+    std::uint8_t m_Reserve088[0x94 - 0x88];
     std::uint16_t Donnee8F;
     std::uint32_t Donnee8B;
     std::uint32_t Donnee94;
@@ -63,6 +70,9 @@ static_assert(offsetof(TActesSPO, Donnee87) == 0x68);
 static_assert(offsetof(TActesSPO, CodeLettreCle) == 0x69);
 static_assert(offsetof(TActesSPO, Donnee88) == 0x6E);
 static_assert(offsetof(TActesSPO, Coefficient) == 0x70);
+static_assert(offsetof(TActesSPO, BaseRemboursement) == 0x74);
+static_assert(offsetof(TActesSPO, TauxRemboursement) == 0x7C);
+static_assert(offsetof(TActesSPO, MontantRembourse) == 0x80);
 static_assert(offsetof(TActesSPO, Donnee8F) == 0x94);
 static_assert(offsetof(TActesSPO, Donnee8B) == 0x96);
 static_assert(offsetof(TActesSPO, Donnee94) == 0x9A);

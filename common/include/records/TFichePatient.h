@@ -15,7 +15,7 @@
 // Types of entry (TFichePatient::Type).
 enum ETypeFichePatient : std::uint32_t {
     FICHE_DATEE = 0x00,              // dated entry with an amount
-    FICHE_DATEE_60 = 0x60,           // dated entry, header only
+    FICHE_DATEE_60 = 0x60,           // dated entry, header only: an act filed on the sheet (TActeClasse)
     FICHE_IGNOREE_CYCLES = 0x80,     // an entry that the act cycles pass over
     FICHE_DATEE_C0 = 0xC0,           // dated entry with an amount
     FICHE_DOCUMENT_CLASSE = 0xD1,    // a document filed with the patient (209)
@@ -68,6 +68,13 @@ struct TTotauxCycle {
     std::uint8_t m_Reserve08D[2148 - 0x08D];
 };
 
+// An act filed on the patient's sheet, type 0x60: the header carries the
+// act's day, time and practitioner; the content names the act.
+struct TActeClasse {
+    std::uint32_t NumeroActe;                // TActesSPO::Numero
+    std::uint8_t m_Reserve068[2148 - 0x068];
+};
+
 // A filed document, type 0xD1; the header's Titre names it.
 struct TDocumentClasse {
     char SousDossier[5];                     // subfolder of the printer choice
@@ -99,6 +106,7 @@ struct TFichePatient {
         TMontantFiche MontantDate;           // FICHE_DATEE, FICHE_DATEE_C0
         TTotauxCycle TotauxCycle;            // FICHE_TOTAUX_CYCLE
         TDocumentClasse Document;            // FICHE_DOCUMENT_CLASSE
+        TActeClasse Acte;                    // FICHE_DATEE_60
     };
 };
 
@@ -109,6 +117,7 @@ static_assert(sizeof(TBilanMedical) == 2148 - 0x064);
 static_assert(sizeof(TMontantFiche) == 2148 - 0x064);
 static_assert(sizeof(TTotauxCycle) == 2148 - 0x064);
 static_assert(sizeof(TDocumentClasse) == 2148 - 0x064);
+static_assert(sizeof(TActeClasse) == 2148 - 0x064);
 static_assert(offsetof(TFichePatient, Numero) == 0x000);
 static_assert(offsetof(TFichePatient, NumeroPatient) == 0x004);
 static_assert(offsetof(TFichePatient, Date) == 0x008);
@@ -127,6 +136,7 @@ static_assert(offsetof(TFichePatient, Bilan) == 0x064);
 static_assert(offsetof(TFichePatient, MontantDate) == 0x064);
 static_assert(offsetof(TFichePatient, TotauxCycle) == 0x064);
 static_assert(offsetof(TFichePatient, Document) == 0x064);
+static_assert(offsetof(TFichePatient, Acte) == 0x064);
 
 // Offsets of the content forms, counted from the start of the record.
 static_assert(0x064 + offsetof(TBilanMedical, Reponse7210) == 0x064);

@@ -36,7 +36,9 @@ public:
     using CBTrieveRecordset::CBTrieveRecordset;
     TAgenda& RendezVous() { return Record<TAgenda>(); }
     // Sends the window the message (index, appointment address) for each
-    // appointment of that practitioner and chair (empty: any chair) from the
+    // appointment of that practitioner and chair (the chair code compared
+    // without regard to case; an empty or null chair: only the appointments
+    // without a chair code) from the
     // first to the last day, in time order, stopping when the window answers
     // 0. Answers the number sent, or -1 when the table cannot be read. The
     // table's buffer and position are left as they were.
@@ -60,6 +62,18 @@ public:
     BOOL FermetureDuCycleCourant(int cycle, int patient, int praticien, UINT32 jourFin);
     // Opens again the patient's acts of that practitioner in that cycle.
     BOOL AnnulationDuDernierCycle(int cycle, int patient, int praticien);
+
+    // The act's reimbursement by the patient's compulsory scheme, written
+    // into the act (BaseRemboursement, TauxRemboursement, MontantRembourse):
+    // the health-insurance base of its key letter and coefficient on its day
+    // (CBtrieveParamGeneraux::CalculBaseSS, in the act's currency) at rate 1
+    // of the patient's scheme, to the cent. The patient is the given record,
+    // or, when null, the act's patient read from the patients table (its
+    // buffer and position are left as they were). A key letter without a
+    // value gives a base of 0 and nothing paid back. 0, or the status: the
+    // act's patient is not in the table (BT_CLE_NON_TROUVEE) or a table
+    // cannot be read; the act's reimbursement is then zero.
+    int CalculRmbt(TActesSPO* acte, const TPatient* patient = nullptr, int reserve = 0);
 };
 
 // A patient's sheet: key 0 number, 1 patient, 2 (patient, type).
@@ -72,6 +86,14 @@ public:
     // one more than the highest that the patient's entries of that type hold,
     // 1 for the first; 0 when the table cannot be read.
     UINT32 NumeroSequenceSuivant(int patient, UINT32 type);
+
+    // Files an act on its patient's sheet: a new entry of type
+    // FICHE_DATEE_60 (number from DonneNumeroSuivant, the act's patient, day,
+    // time and practitioner, state ' ', the user given, -1 = nobody) whose
+    // content names the act (TActeClasse). 0 = filed, else the status that
+    // refused it (also when the act has no number or no patient). The
+    // table's buffer and position are left as they were.
+    int ClasserActe(const TActesSPO& acte, int utilisateur = -1);
 
     // As the acts' operations, for the sheet entries: an entry is open with
     // cycle 0, state ' ' and a type that cycles do not pass over (neither

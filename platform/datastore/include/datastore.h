@@ -13,6 +13,7 @@
 #include "BtrieveException.h"
 #include "BtrieveTables.h"
 #include "FileCabinet.h"
+#include "FileChampsDeDonnees.h"
 #include "datastore_api.h"
 #include "records.h"
 
@@ -39,6 +40,8 @@ DATASTORE_API void FixeDelaiAttenteVerrou(DWORD millisecondes);
 // The practice file and the engine session.
 DATASTORE_API CFileCabinet* GetFileCabinet();
 DATASTORE_API CBTrieveDatabase* GetBTrieveDatabase();
+// The data fields that documents merge.
+DATASTORE_API CFileChampsDeDonnees* GetFileChampsDeDonnees();
 
 // The tables.
 DATASTORE_API CBtrieveCodePostal* GetBtrieveCodePostal();
@@ -128,6 +131,11 @@ DATASTORE_API char* DonneZoneEchange();
 // patient has: the area is cleared (number 0, no patient). Answers 0 when the
 // patient was read, else the status. The tables' buffers are left as they were.
 DATASTORE_API int LireDossierPatient(int numero, TDossierPatient* dossier);
+
+// The practice's text-message account identifier: the identification text of
+// the practice record as last read ("" when the practice is not set up). The
+// text stays the library's until the next call.
+DATASTORE_API const char* DonneIdentifiantCompteSMS();
 
 // Nonzero when the user holds that right at that level (TUtilisateur::Droits:
 // bit "niveau" of byte "droit"); shows nothing.

@@ -27,7 +27,9 @@ int CBtrieveAgenda::LireAgendaEntreDeuxDates(int praticien, const char* fauteuil
         const TAgenda& rdv = *reinterpret_cast<const TAgenda*>(d.data());
         if (rdv.Date < premierJour || rdv.Date > dernierJour)
             continue;
-        if (!chaise.IsEmpty() && AfxFieldText(rdv.CodeFauteuil).CompareNoCase(chaise) != 0)
+        // A workstation without a chair follows the appointments that have
+        // none, as the walks from one appointment to the next do.
+        if (AfxFieldText(rdv.CodeFauteuil).CompareNoCase(chaise) != 0)
             continue;
         const LRESULT suite = SendMessageA(fenetre, message, static_cast<WPARAM>(envoyes),
                                            reinterpret_cast<LPARAM>(d.data()));
