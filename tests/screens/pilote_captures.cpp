@@ -1,0 +1,112 @@
+// Brings the running program to one scene for a screenshot, as a user would:
+//   pilote_captures session          waits for the session opening dialog
+//   pilote_captures fiche <patient>  logs in, opens the patient and the
+//                                    patient record module
+// Answers 0 once the scene is on the screen, 1 when it could not be reached.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "qx_ids.h"
+#include "support/remote_dialog.h"
+#include "wmu_messages.h"
+
+using namespace qxtest;
+
+namespace {
+
+constexpr char kClassePrincipale[] = "FENETRE_QUARTELIS32";
+constexpr UINT kCommandeDossierPatient = 30036;
+
+HWND AttendreFenetrePrincipale(DWORD delaiMs)
+{
+    const DWORD debut = GetTickCount();
+    while (GetTickCount() - debut < delaiMs) {
+        if (HWND principale = FindWindowA(kClassePrincipale, nullptr); principale && IsWindowVisible(principale))
+            return principale;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// Answers every dialog of the program with OK until none comes for a while
+// (the session opening, then the choices and tips that may follow it).
+int RepondreJusquAuCalme(DWORD pid, HANDLE processus, DWORD calmeMs)
+{
+    int reponses = 0;
+    while (RemoteDialog dialogue = WaitForRemoteDialog(pid, processus, calmeMs)) {
+        std::printf("dialogue \"%s\": OK\n", dialogue.title.c_str());
+        PressRemote(dialogue, IDOK);
+        ++reponses;
+        Sleep(300);
+    }
+    return reponses;
+}
+
+// Lets the program paint what the last request changed.
+void AttendreAffichage(HWND principale)
+{
+    DWORD_PTR resultat = 0;
+    SendMessageTimeoutA(principale, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &resultat);
+    Sleep(1500);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string scene = argc > 1 ? argv[1] : "session";
+    // The program runs in a desktop of its own (a Wine virtual desktop):
+    // its windows are found and answered there.
+    // The desktop appears with the program's start, which may still be on
+    // its way.
+    if (const char* bureau = std::getenv("QX_BUREAU"); bureau && *bureau) {
+        HDESK hBureau = nullptr;
+        for (int essai = 0; !hBureau && essai < 300; ++essai) {
+            hBureau = OpenDesktopA(bureau, 0, FALSE, GENERIC_ALL);
+            if (!hBureau)
+                Sleep(100);
+        }
+        if (!hBureau || !SetThreadDesktop(hBureau)) {
+            std::fprintf(stderr, "pilote_captures: no desktop %s\n", bureau);
+            return 1;
+        }
+    }
+    HWND principale = AttendreFenetrePrincipale(60000);
+    if (!principale) {
+        std::fprintf(stderr, "pilote_captures: no main window\n");
+        return 1;
+    }
+    DWORD pid = 0;
+    GetWindowThreadProcessId(principale, &pid);
+    HANDLE processus = OpenProcess(SYNCHRONIZE, FALSE, pid);
+
+    int statut = 1;
+    if (scene == "session") {
+        if (RemoteDialog dialogue = WaitForRemoteDialog(pid, processus, 60000)) {
+            AttendreAffichage(principale);
+            statut = 0;
+        }
+    } else if (scene == "fiche" && argc > 2) {
+        const int patient = std::atoi(argv[2]);
+        if (RepondreJusquAuCalme(pid, processus, 20000) > 0) {
+            RepondreJusquAuCalme(pid, processus, 3000);
+            DWORD_PTR resultat = 0;
+            SendMessageTimeoutA(principale, WMU_OUVRIR_PATIENT, static_cast<WPARAM>(patient), 0, SMTO_NORMAL, 20000,
+                                &resultat);
+            RepondreJusquAuCalme(pid, processus, 2000);
+            SendMessageTimeoutA(principale, WMU_OUVRIR_MODULE, kCommandeDossierPatient, 0, SMTO_NORMAL, 20000,
+                                &resultat);
+            RepondreJusquAuCalme(pid, processus, 2000);
+            AttendreAffichage(principale);
+            statut = 0;
+        }
+    } else {
+        std::fprintf(stderr, "pilote_captures: unknown scene %s\n", scene.c_str());
+    }
+    if (processus)
+        CloseHandle(processus);
+    return statut;
+}
