@@ -155,7 +155,8 @@ BOOL DemarrerProgramme(const char* programme, const char* suite, const TFaconDeD
         return FALSE;
     }
     ProcessusDemarre processus(info);
-    AttendreProgrammeDemarre(processus.Processus(), facon.attente);
+    if (facon.attente != AttenteDuLancement::SansAttente)
+        AttendreProgrammeDemarre(processus.Processus(), facon.attente);
     if (codeDeFin) {
         *codeDeFin = 0;
         ::GetExitCodeProcess(processus.Processus(), codeDeFin);

@@ -9,6 +9,7 @@
 enum class AttenteDuLancement {
     JusquaInactif, // the program waits for input for the first time
     JusquaFin,     // the program has ended
+    SansAttente,   // nothing: the caller goes on at once
 };
 
 // The start-up information of a program and the wait that follows.
@@ -27,6 +28,9 @@ inline constexpr TFaconDeDemarrer kDemarrageORBImaging{STARTF_FORCEONFEEDBACK, S
 // DXIS is shown normally and the caller waits for its end.
 inline constexpr TFaconDeDemarrer kDemarrageDxis{STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK, SW_SHOWNORMAL,
                                                  AttenteDuLancement::JusquaFin};
+// Maximised, with the start-up feedback cursor, not awaited.
+inline constexpr TFaconDeDemarrer kDemarrageSansAttente{STARTF_USESHOWWINDOW | STARTF_FORCEONFEEDBACK, SW_MAXIMIZE,
+                                                        AttenteDuLancement::SansAttente};
 
 // The program file a stored path names: quotation marks and outer blanks
 // dropped; a bare name looked up in the application folder, then the system

@@ -7,7 +7,7 @@
 
 #include "common32.h"
 #include "datastore.h"
-#include "liaisons_provisoires.h"
+#include "liaison_vixwin.h"
 
 namespace {
 

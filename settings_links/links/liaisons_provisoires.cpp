@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common32.h"
-#include "liaisons_provisoires.h"
 
 namespace {
 
@@ -19,16 +18,8 @@ void LancerExecutableDeLiaison(const char* section, const char* defaut = "")
 
 } // namespace
 
-void DemarrerVixWin(CQUARTELIS32Doc&) { LancerExecutableDeLiaison("Liaison\\VixWin"); }
-
-void CQUARTELIS32Doc::LiaisonTrophy() { LancerExecutableDeLiaison("Liaison\\TrophyW"); }
 void CQUARTELIS32Doc::LiaisonFrameGrab() { LancerExecutableDeLiaison("Liaison\\FrameGrab"); }
-void CQUARTELIS32Doc::LiaisonVisrad() { LancerExecutableDeLiaison("Liaison\\Visrad"); }
 void CQUARTELIS32Doc::LiaisonDigora() { LancerExecutableDeLiaison("Liaison\\Digora"); }
-void CQUARTELIS32Doc::LiaisonMediadent() { LancerExecutableDeLiaison("Liaison\\Mediadent"); }
-void CQUARTELIS32Doc::LiaisonDxis() { LancerExecutableDeLiaison("Liaison\\Dxis"); }
-void CQUARTELIS32Doc::LiaisonDentAView() { LancerExecutableDeLiaison("Liaison\\DentAView"); }
-void CQUARTELIS32Doc::LiaisonPlanmeca() { LancerExecutableDeLiaison("Liaison\\Planmeca"); }
 
 void CQUARTELIS32Doc::LiaisonORBImaging()
 {

@@ -1,11 +1,10 @@
 #include "QUARTELIS32Doc.h"
 
-#include <vector>
-
 #include "BtrieveException.h"
 #include "common32.h"
 #include "datastore.h"
 #include "external_libraries.h"
+#include "liaison_vixwin.h"
 #include "module_table.h"
 #include "wmu_messages.h"
 
@@ -96,20 +95,10 @@ BOOL CQUARTELIS32Doc::FermerLeDossierPatient()
     UpdateAllViews(nullptr);
     m_DossierPatient = TDossierPatient{};
     EcrireApplicationIni("Propriétés\\BarreDeTitre", "IndexPatientCourant", 0);
+    // The VixWin link goes with the patient: its conversation ends.
+    TerminerLiaisonVixWin();
     LancerControleDentAView();
     return TRUE;
-}
-
-void CQUARTELIS32Doc::LancerControleDentAView()
-{
-    const char* section = "Liaison\\DentAView";
-    if (LireApplicationIni(section, "Active", 0) == 0 || LireApplicationIni(section, "EnCours", 1) == 0)
-        return;
-    CString programme = LireApplicationIni(section, "Executable", "C:\\PROGRA~1\\DIGIDENT\\DENT-A~1.0\\DVCONT~1.EXE");
-    // The program path and its switch go through the one quoting helper; a
-    // failed start is logged by it.
-    RunExternalProcess(programme, std::vector<CString>{"/C"});
-    EcrireApplicationIni(section, "EnCours", 0);
 }
 
 BOOL CQUARTELIS32Doc::CanCloseFrame(CFrameWnd* pFrame)

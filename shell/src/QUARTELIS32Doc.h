@@ -151,6 +151,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The Dent-A-View closing step of the close-patient, beside its launcher.
     void LancerControleDentAView();
     // The variant library a row loads instead of its own, or its own name.
     CString BibliothequeACharger(int nLigne) const;

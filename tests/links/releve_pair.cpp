@@ -8,7 +8,7 @@ namespace qxtest {
 namespace {
 
 constexpr const char* kVariables[] = {"DOSSIER", "REGARDER", "ECRIRE", "WININI", "DESTINATAIRE", "ENVOIS",
-                                      "DELAI",   "CODE",     "CLASSE", "TITRE",  "DUREE"};
+                                      "DELAI",   "CODE",     "CLASSE", "TITRE",  "DUREE",  "EXISTE", "DDE",  "DDE_ATTENTE"};
 
 std::vector<std::string> FichiersReleves(const std::string& dossier)
 {

@@ -14,8 +14,18 @@
 //   QX_PAIR_CLASSE        class of the window it shows (default "QXPairImagerie")
 //   QX_PAIR_TITRE         title of that window (default its file name)
 //   QX_PAIR_DUREE         milliseconds it stays up once idle (default 60000)
+//   QX_PAIR_EXISTE        paths whose existence (file or folder) it records on start, ';'-separated
+//   QX_PAIR_DDE           "1": a DDE server as VixWin is one (service "VIXWIN", topic "BASIC"):
+//                         pokes of format "CF_VXDATA" to item "PATIENTS" are accepted and
+//                         recorded ("pokes", "poke<i>" bytes), and so are the disconnects
+//                         ("deconnexions"); like a single-instance program, a second start
+//                         while one runs records itself in "<file name>.<n>.rec" and ends
+//   QX_PAIR_DDE_ATTENTE   milliseconds the DDE server takes before it answers a poke
 // Once its loop is about to wait for input, the record gets "inactif=1".
 #include <windows.h>
+
+#include <dde.h>
+#include <ddeml.h>
 
 #include <cstdlib>
 #include <string>
@@ -112,6 +122,98 @@ private:
     std::string m_texte;
 };
 
+// What the DDE server mode answers; the callback records into the record.
+struct TServeurDde {
+    DWORD instance = 0;
+    HSZ service = nullptr;
+    HSZ sujet = nullptr;
+    HSZ element = nullptr;
+    UINT format = 0;
+    Releve* releve = nullptr;
+    int pokes = 0;
+    int deconnexions = 0;
+    std::vector<HCONV> conversations;
+};
+TServeurDde g_dde;
+
+HDDEDATA CALLBACK RappelDde(UINT type, UINT format, HCONV conversation, HSZ hsz1, HSZ hsz2, HDDEDATA donnees, ULONG_PTR, ULONG_PTR)
+{
+    switch (type) {
+    case XTYP_CONNECT:
+        return reinterpret_cast<HDDEDATA>(static_cast<UINT_PTR>(
+            DdeCmpStringHandles(hsz1, g_dde.sujet) == 0 && DdeCmpStringHandles(hsz2, g_dde.service) == 0));
+    case XTYP_POKE: {
+        // Clipboard formats are 16-bit numbers; the system may widen them
+        // with their sign.
+        if (DdeCmpStringHandles(hsz2, g_dde.element) != 0 || LOWORD(format) != LOWORD(g_dde.format))
+            return reinterpret_cast<HDDEDATA>(DDE_FNOTPROCESSED);
+        const DWORD taille = DdeGetData(donnees, nullptr, 0, 0);
+        std::string octets(taille, '\0');
+        if (taille > 0)
+            DdeGetData(donnees, reinterpret_cast<LPBYTE>(octets.data()), taille, 0);
+        if (const std::string attente = Environnement("QX_PAIR_DDE_ATTENTE"); !attente.empty())
+            Sleep(std::strtoul(attente.c_str(), nullptr, 10));
+        g_dde.releve->Ajouter("poke" + std::to_string(g_dde.pokes), Hex(octets));
+        g_dde.releve->Ajouter("pokes", std::to_string(++g_dde.pokes));
+        g_dde.releve->Publier();
+        return reinterpret_cast<HDDEDATA>(DDE_FACK);
+    }
+    case XTYP_CONNECT_CONFIRM:
+        g_dde.conversations.push_back(conversation);
+        return nullptr;
+    case XTYP_DISCONNECT:
+        std::erase(g_dde.conversations, conversation);
+        g_dde.releve->Ajouter("deconnexions", std::to_string(++g_dde.deconnexions));
+        g_dde.releve->Publier();
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+bool DemarrerServeurDde(Releve& releve)
+{
+    g_dde.releve = &releve;
+    if (DdeInitializeA(&g_dde.instance, RappelDde,
+                       APPCLASS_STANDARD | CBF_FAIL_ADVISES | CBF_FAIL_REQUESTS | CBF_FAIL_EXECUTES
+                           | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS,
+                       0) != DMLERR_NO_ERROR)
+        return false;
+    g_dde.service = DdeCreateStringHandleA(g_dde.instance, "VIXWIN", CP_WINANSI);
+    g_dde.sujet = DdeCreateStringHandleA(g_dde.instance, "BASIC", CP_WINANSI);
+    g_dde.element = DdeCreateStringHandleA(g_dde.instance, "PATIENTS", CP_WINANSI);
+    g_dde.format = RegisterClipboardFormatA("CF_VXDATA");
+    return DdeNameService(g_dde.instance, g_dde.service, nullptr, DNS_REGISTER) != nullptr;
+}
+
+void ArreterServeurDde()
+{
+    if (g_dde.instance == 0)
+        return;
+    // A program that closes ends its conversations, so that the clients hear
+    // of it: the terminate message itself, which the DDE library of the
+    // system this runs on does not send for a server.
+    for (HCONV conversation : g_dde.conversations) {
+        CONVINFO info{};
+        info.cb = sizeof info;
+        if (DdeQueryConvInfo(conversation, QID_SYNC, &info))
+            PostMessageA(info.hwndPartner, WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(info.hwnd), 0);
+    }
+    DdeNameService(g_dde.instance, nullptr, nullptr, DNS_UNREGISTER);
+    DdeUninitialize(g_dde.instance);
+    g_dde.instance = 0;
+}
+
+// The record of a second start: the first free "<file name>.<n>.rec", n from 2.
+std::string ReleveSuivant(const std::string& dossier, const std::string& nom)
+{
+    for (int n = 2;; ++n) {
+        const std::string chemin = dossier + nom + "." + std::to_string(n) + ".rec";
+        if (GetFileAttributesA(chemin.c_str()) == INVALID_FILE_ATTRIBUTES)
+            return chemin;
+    }
+}
+
 std::string NomDuFichier(const std::string& chemin)
 {
     const size_t separateur = chemin.find_last_of("\\/");
@@ -142,7 +244,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
     std::string dossier = Environnement("QX_PAIR_DOSSIER");
     if (!dossier.empty() && dossier.back() != '\\')
         dossier += '\\';
-    Releve releve(dossier.empty() ? std::string() : dossier + nom + ".rec");
+    const bool serveurDde = Environnement("QX_PAIR_DDE") == "1";
+    // One instance of the DDE server at a time, as VixWin keeps it.
+    HANDLE instanceUnique = serveurDde ? CreateMutexA(nullptr, FALSE, "QXPairImagerieServeurDde") : nullptr;
+    const bool deuxieme = instanceUnique && GetLastError() == ERROR_ALREADY_EXISTS;
+    Releve releve(dossier.empty() ? std::string()
+                                  : (deuxieme ? ReleveSuivant(dossier, nom) : dossier + nom + ".rec"));
 
     releve.Ajouter("pid", std::to_string(GetCurrentProcessId()));
     releve.Ajouter("programme", Hex(programme));
@@ -164,6 +271,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
         std::string contenu;
         releve.Ajouter("fichier" + std::to_string(i), Hex(regardes[i]));
         releve.Ajouter("contenu" + std::to_string(i), Lire(regardes[i], contenu) ? Hex(contenu) : "absent");
+    }
+    const std::vector<std::string> existants = Decouper(Environnement("QX_PAIR_EXISTE"), ';');
+    for (size_t i = 0; i < existants.size(); ++i)
+        releve.Ajouter("existe" + std::to_string(i),
+                       GetFileAttributesA(existants[i].c_str()) != INVALID_FILE_ATTRIBUTES ? "1" : "0");
+    if (deuxieme) {
+        // The running instance takes the patient; this one only says it came.
+        releve.Ajouter("deuxieme", "1");
+        releve.Publier();
+        CloseHandle(instanceUnique);
+        return 0;
     }
     for (const std::string& entree : Decouper(Environnement("QX_PAIR_ECRIRE"), ';')) {
         const std::vector<std::string> parties = Decouper(entree, '|');
@@ -204,6 +322,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
     if (const std::string code = Environnement("QX_PAIR_CODE"); !code.empty())
         return static_cast<int>(std::strtol(code.c_str(), nullptr, 10));
 
+    if (serveurDde)
+        releve.Ajouter("dde", DemarrerServeurDde(releve) ? "1" : "echec");
     ShowWindow(fenetre, affichage);
     const std::string duree = Environnement("QX_PAIR_DUREE");
     SetTimer(fenetre, 1, duree.empty() ? 60000 : std::strtoul(duree.c_str(), nullptr, 10), nullptr);
@@ -216,5 +336,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    ArreterServeurDde();
+    if (instanceUnique)
+        CloseHandle(instanceUnique);
     return 0;
 }
