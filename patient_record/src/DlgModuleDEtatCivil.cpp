@@ -6,9 +6,11 @@
 #include "DroitsDuModule.h"
 #include "EtatDuModule.h"
 #include "FenetrePrincipale.h"
+#include "data/PlayList.h"
 #include "common32.h"
 #include "datastore.h"
 #include "informe_codes.h"
+#include "pages/NotePatient.h"
 #include "qx_ids.h"
 #include "wmu_messages.h"
 
@@ -87,8 +89,8 @@ BOOL CDlgModuleDEtatCivil::OnInitDialog()
     m_listeReponses.InitTitre(1, 1);
     m_listeReponses.PositionneLeTitre();
     m_listeReponses.RestaureLaListe(kSectionModule, "0;1;1;0,100");
-    // The appointment playlist started with the record comes with its own
-    // part of the module.
+    // The patient's appointment of later today plays its media.
+    LanceLaListeDeLectureDuRendezVous(g_Patient.Numero);
     return TRUE;
 }
 
@@ -317,6 +319,7 @@ LRESULT CDlgModuleDEtatCivil::OnLBActionANNULER()
     DesactiveLaSaisie();
     ChargePatient();
     g_Preparations = TPreparationsNouveauPatient{};
+    g_NoteAEcrire.reset();
     UpdateData(FALSE);
     return 0;
 }

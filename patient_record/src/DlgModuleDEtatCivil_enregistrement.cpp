@@ -9,6 +9,7 @@
 #include "FenetrePrincipale.h"
 #include "datastore.h"
 #include "informe_codes.h"
+#include "pages/NotePatient.h"
 #include "wmu_messages.h"
 
 namespace {
@@ -95,8 +96,11 @@ BOOL CDlgModuleDEtatCivil::EnregistrerModification()
         // The classic medical page's questionnaire joins this transaction
         // once that page has its questionnaire.
         Verifier(m_pPatients->Update(), *m_pPatients, "mise à jour");
+        // The identity page's note goes with the patient or not at all.
+        EcrireLaNoteDuDossier();
         transaction.Garder();
     }
+    g_NoteAEcrire.reset();
     const long numero = g_Patient.Numero;
     EnvoyerPrincipale(WMU_INFORME_MODULE, INFORME_PATIENT_MODIFIE, numero);
     PosterPrincipale(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 1);

@@ -400,18 +400,19 @@ TEST_F(FicheDuPatient, AChangeNoticeWhileEditingReloadsTheWorkingCopyThatTheSave
     ASSERT_EQ(BT_OK, GetBtrieveLesPatients()->Insert(PatientMarque(12, "DUPONT")));
     Ouvrir(12);
     Cliquer(ID_ACTION_MODIFIER);
-    // Another module changed the shell's record meanwhile.
-    AfxCopyField(m_document->Patient().Prenom, "Paul");
+    // Another module changed the shell's record meanwhile, in a field that
+    // no page holds (a page's field is stored as the page shows it).
+    AfxCopyField(m_document->Patient().NumeroDossier, "4411");
     SendMessageA(Module()->m_hWnd, WMU_INFORME_MODULE, INFORME_PATIENT_MODIFIE, 12);
     EXPECT_EQ(3, Mode());
     // Notices that do not concern the patient leave it alone.
-    AfxCopyField(m_document->Patient().Prenom, "Pierre");
+    AfxCopyField(m_document->Patient().NumeroDossier, "4412");
     SendMessageA(Module()->m_hWnd, WMU_INFORME_MODULE, INFORME_PARAMETRES_MODIFIES, PARAM_MUTUELLES);
     SendMessageA(Module()->m_hWnd, WMU_INFORME_MODULE, INFORME_AGENDA_MODIFIE, 3);
     DialogAnswerer repondeur;
     Cliquer(ID_ACTION_ENREGISTRER);
     EXPECT_TRUE(repondeur.Seen().empty());
-    EXPECT_STREQ("Paul", Lu(12).Prenom);
+    EXPECT_STREQ("4411", Lu(12).NumeroDossier);
     EXPECT_STREQ("DUPONT", Lu(12).Nom);
 }
 

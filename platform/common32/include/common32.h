@@ -22,5 +22,7 @@
 #include "common32_printer.h"
 #include "common32_editbase.h"
 #include "common32_zipcode.h"
+#include "common32_insee.h"
+#include "common32_edit_telephone.h"
 #include "common32_listboxmc.h"
 #include "common32_sms.h"
