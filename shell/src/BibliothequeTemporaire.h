@@ -18,6 +18,9 @@ public:
     CBibliothequeTemporaire(const CBibliothequeTemporaire&) = delete;
     CBibliothequeTemporaire& operator=(const CBibliothequeTemporaire&) = delete;
 
+    // FALSE when the library could not be loaded.
+    bool Chargee() const { return m_module != nullptr; }
+
     template <class Fonction> Fonction Entree(const char* nom) const
     {
         return m_module ? reinterpret_cast<Fonction>(reinterpret_cast<void*>(::GetProcAddress(m_module, nom))) : nullptr;

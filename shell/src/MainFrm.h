@@ -224,6 +224,68 @@ public:
     afx_msg LRESULT OnOuvrirDialogueParametrage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAppelExportDevisActes(WPARAM wParam, LPARAM lParam);
 
+    // Menu commands that open a suite library's dialog with the main window.
+    afx_msg void OnParametrageActes();
+    afx_msg void OnParametrageCabinet();
+    afx_msg void OnParametrageComptabilite();
+    afx_msg void OnParametrageCodesPostaux();
+    afx_msg void OnParametresGeneraux();
+    afx_msg void OnParametresGenerauxPage6108();
+    afx_msg void OnParametresGenerauxPage6002();
+    afx_msg void OnParametresGenerauxPage6004();
+    afx_msg void OnParametresGenerauxPage6007();
+    afx_msg void OnParametresGenerauxPage6001();
+    afx_msg void OnParametresGenerauxPage6003();
+    afx_msg void OnParametresGenerauxPage6006();
+    afx_msg void OnParametresGenerauxPage6017();
+    afx_msg void OnParametresGenerauxPage6005();
+    afx_msg void OnParametresGenerauxPage6096();
+    afx_msg void OnParametresGenerauxPage6010();
+    afx_msg void OnParametresGenerauxPage6094();
+    afx_msg void OnParametresGenerauxPage6008();
+    afx_msg void OnParametresGenerauxPage6009();
+    afx_msg void OnParametrageSourceImagerie();
+    afx_msg void OnParametrageTauxSecu();
+    afx_msg void OnParametrageTauxChange();
+    afx_msg void OnParametragePraticiens();
+    afx_msg void OnParametrageUtilisateurs();
+    afx_msg void OnParametrageCorrespondants();
+    afx_msg void OnParametrageMutuelles();
+    afx_msg void OnParametrageMedicaments();
+    afx_msg void OnMedicamentsPreferes();
+    afx_msg void OnParametrageFournisseurs();
+    afx_msg void OnParametrageProduits();
+    afx_msg void OnParametrageRegimesObligatoires();
+    afx_msg void OnParametrageAgenda();
+    afx_msg void OnMessageReseau();
+    afx_msg void OnParametrageReseau();
+    afx_msg void OnComptabiliteAga();
+    afx_msg void OnRechercheFeuilleOuFacture();
+    afx_msg void OnParametrageNumeroDossierODF();
+    afx_msg void OnSuiteLogiqueODF();
+    afx_msg void OnRenouvellementAutomatiqueODF();
+    afx_msg void OnStatistiquesEntentesODF();
+    afx_msg void OnListeFichesCliniques();
+    afx_msg void OnQuestionnaire();
+    afx_msg void OnNouveauRappel();
+    afx_msg void OnEnvoyerEmailPatient();
+    // Commands with steps of their own around a dialog.
+    afx_msg void OnAfficherJournal();
+    afx_msg void OnCourrierCorrespondant();
+    afx_msg void OnContacterSupport();
+    afx_msg void OnContacterSupport2();
+    afx_msg void OnSiteWeb();
+    // The "mailto:" address of the support commands: the support address of
+    // the settings (or its default when the setting is not a plain address)
+    // and a subject naming the version, with "%", "&" and "#" escaped.
+    static CString AdresseContactSupport();
+
+private:
+    // The menu command's library entry, called with the main window.
+    void LancerDialogueDeCommande(UINT nCommande);
+    void ContacterSupport(int nDroit);
+public:
+
     // Colour presets of the bars and the view: the whole interface scheme.
     afx_msg LRESULT OnCouleursPredefinies1(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCouleursPredefinies2(WPARAM wParam, LPARAM lParam);
@@ -398,6 +460,9 @@ public:
     afx_msg void OnReceptionArl();
     afx_msg void OnTraductionArl();
     afx_msg void OnProprietesTeletransmission();
+    // Link settings (command 32812): the external-patient link's hot key is
+    // taken off while they change and put back after them.
+    afx_msg void OnParametrageLiaisonExterne();
 
 private:
     // Fills and inserts the patients table's record; FALSE when refused.
