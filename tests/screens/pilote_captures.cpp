@@ -2,6 +2,11 @@
 //   pilote_captures session          waits for the session opening dialog
 //   pilote_captures fiche <patient>  logs in, opens the patient and the
 //                                    patient record module
+//   pilote_captures numero <patient> the same, then modification and the
+//                                    file-number dialog of the identity page
+//   pilote_captures liaisons [id]    logs in, opens the link settings dialog
+//                                    and, given a button id, the program
+//                                    dialog that button opens
 // Answers 0 once the scene is on the screen, 1 when it could not be reached.
 #include <windows.h>
 
@@ -19,6 +24,31 @@ namespace {
 
 constexpr char kClassePrincipale[] = "FENETRE_QUARTELIS32";
 constexpr UINT kCommandeDossierPatient = 30036;
+constexpr UINT kCommandeParametresLiaisons = 32812;
+constexpr int kBoutonNumeroDossier = 10108;
+
+struct TRechercheControle {
+    int id;
+    HWND trouve = nullptr;
+};
+
+BOOL CALLBACK ChercherControle(HWND fenetre, LPARAM parametre)
+{
+    auto* recherche = reinterpret_cast<TRechercheControle*>(parametre);
+    if (GetDlgCtrlID(fenetre) == recherche->id && IsWindowVisible(fenetre)) {
+        recherche->trouve = fenetre;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A visible control of that id anywhere inside the window.
+HWND ControleVisible(HWND fenetre, int id)
+{
+    TRechercheControle recherche{id};
+    EnumChildWindows(fenetre, ChercherControle, reinterpret_cast<LPARAM>(&recherche));
+    return recherche.trouve;
+}
 
 HWND AttendreFenetrePrincipale(DWORD delaiMs)
 {
@@ -43,6 +73,26 @@ int RepondreJusquAuCalme(DWORD pid, HANDLE processus, DWORD calmeMs)
         Sleep(300);
     }
     return reponses;
+}
+
+// Logs in: the session opening, then whatever dialogs follow it.
+bool OuvrirSession(DWORD pid, HANDLE processus)
+{
+    if (RepondreJusquAuCalme(pid, processus, 20000) == 0)
+        return false;
+    RepondreJusquAuCalme(pid, processus, 3000);
+    return true;
+}
+
+// Opens the patient and the patient record module.
+void OuvrirFiche(HWND principale, DWORD pid, HANDLE processus, int patient)
+{
+    DWORD_PTR resultat = 0;
+    SendMessageTimeoutA(principale, WMU_OUVRIR_PATIENT, static_cast<WPARAM>(patient), 0, SMTO_NORMAL, 20000,
+                        &resultat);
+    RepondreJusquAuCalme(pid, processus, 2000);
+    SendMessageTimeoutA(principale, WMU_OUVRIR_MODULE, kCommandeDossierPatient, 0, SMTO_NORMAL, 20000, &resultat);
+    RepondreJusquAuCalme(pid, processus, 2000);
 }
 
 // Lets the program paint what the last request changed.
@@ -90,18 +140,38 @@ int main(int argc, char** argv)
             statut = 0;
         }
     } else if (scene == "fiche" && argc > 2) {
-        const int patient = std::atoi(argv[2]);
-        if (RepondreJusquAuCalme(pid, processus, 20000) > 0) {
-            RepondreJusquAuCalme(pid, processus, 3000);
-            DWORD_PTR resultat = 0;
-            SendMessageTimeoutA(principale, WMU_OUVRIR_PATIENT, static_cast<WPARAM>(patient), 0, SMTO_NORMAL, 20000,
-                                &resultat);
-            RepondreJusquAuCalme(pid, processus, 2000);
-            SendMessageTimeoutA(principale, WMU_OUVRIR_MODULE, kCommandeDossierPatient, 0, SMTO_NORMAL, 20000,
-                                &resultat);
-            RepondreJusquAuCalme(pid, processus, 2000);
+        if (OuvrirSession(pid, processus)) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
             AttendreAffichage(principale);
             statut = 0;
+        }
+    } else if (scene == "numero" && argc > 2) {
+        if (OuvrirSession(pid, processus)) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            // The action bar's click, as the shell passes it to the module.
+            DWORD_PTR resultat = 0;
+            SendMessageTimeoutA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_MODIFIER, 0, SMTO_NORMAL, 20000,
+                                &resultat);
+            if (HWND bouton = ControleVisible(principale, kBoutonNumeroDossier)) {
+                PostMessageA(GetParent(bouton), WM_COMMAND, MAKEWPARAM(kBoutonNumeroDossier, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(bouton));
+                if (WaitForRemoteDialog(pid, processus, 10000)) {
+                    AttendreAffichage(principale);
+                    statut = 0;
+                }
+            }
+        }
+    } else if (scene == "liaisons") {
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WM_COMMAND, kCommandeParametresLiaisons, 0);
+            if (RemoteDialog liaisons = WaitForRemoteDialog(pid, processus, 10000)) {
+                statut = 0;
+                if (argc > 2) {
+                    PressRemote(liaisons, std::atoi(argv[2]));
+                    statut = WaitForRemoteDialog(pid, processus, 10000) ? 0 : 1;
+                }
+                AttendreAffichage(principale);
+            }
         }
     } else {
         std::fprintf(stderr, "pilote_captures: unknown scene %s\n", scene.c_str());
