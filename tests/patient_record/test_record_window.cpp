@@ -20,7 +20,7 @@
 #include "datastore.h"
 #include "informe_codes.h"
 #include "module_table.h"
-#include "patient_open_fixture.h"
+#include "fiche_ouverte_fixture.h"
 #include "qx_ids.h"
 #include "support/app_folder.h"
 #include "support/child_process.h"
@@ -38,51 +38,8 @@ constexpr char kSectionVidal[] = "Propriétés\\Vidal";
 constexpr unsigned char kMarque = 0x5A;
 const char kNonValidees[] = "Les données ne sont pas validées.";
 
-class FicheDuPatient : public OuverturePatientTest {
+class FicheDuPatient : public FicheOuverteTest {
 protected:
-    void SetUp() override
-    {
-        OuverturePatientTest::SetUp();
-        // The module asks the shell's main window for its context.
-        AfxGetApp()->m_pMainWnd = &m_cadre;
-        Declarer(0, "PatRec.dll", ID_MODULE_DOSSIER_PATIENT, 0, 0, 0);
-        m_document->Patient().Numero = 0;
-        EcrireApplicationIni(kSectionVidal, "Chemin", "");
-        FixeLangID(0x040C);
-    }
-    void TearDown() override
-    {
-        // A record left in editing would refuse the closing of the patient.
-        if (CDlgDeBaseDesModules* module = Module(); module && module->GetDlgMode() >= 2)
-            Cliquer(ID_ACTION_ANNULER);
-        PostesAuCadre();
-        {
-            DialogAnswerer repondeur;
-            m_document->FermerLeDossierPatient();
-        }
-        FixeLangID(0);
-        AfxGetApp()->m_pMainWnd = &m_principale;
-        OuverturePatientTest::TearDown();
-    }
-
-    CDlgDeBaseDesModules* Module() const
-    {
-        TInfoModule* table = TableDesModules();
-        CWnd* fenetre = table ? table[0].m_pFenetre : nullptr;
-        return dynamic_cast<CDlgDeBaseDesModules*>(fenetre);
-    }
-    int Mode() const { return Module() ? Module()->GetDlgMode() : -1; }
-
-    // The patient opened as the shell opens it, with its default module.
-    void Ouvrir(int numero)
-    {
-        ASSERT_EQ(1, m_cadre.Envoyer(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 1));
-        ExecuterPostes();
-        ASSERT_NE(nullptr, Module());
-    }
-    // A click on an action-bar button: the shell hands it to the module first.
-    LRESULT Cliquer(unsigned action) { return m_cadre.Envoyer(WMU_ACTION_BUTTON_LEFT_CLICK, action, 0); }
-
     // The buttons that the last filling of the bar put on it, in order.
     std::vector<unsigned> Barre() const
     {
@@ -96,15 +53,6 @@ protected:
         return boutons;
     }
 
-    HWND Feuille() const
-    {
-        HWND module = Module() ? Module()->m_hWnd : nullptr;
-        for (HWND e = module ? GetWindow(module, GW_CHILD) : nullptr; e; e = GetWindow(e, GW_HWNDNEXT))
-            if (GetDlgItem(e, 0x3020))
-                return e;
-        return nullptr;
-    }
-    HWND Onglets() const { return Feuille() ? GetDlgItem(Feuille(), 0x3020) : nullptr; }
     std::vector<std::string> TitresDesOnglets() const
     {
         std::vector<std::string> titres;
@@ -133,17 +81,6 @@ protected:
                     pages.push_back(modele);
         return pages;
     }
-    // The user clicks a tab.
-    void ChoisirOnglet(int onglet)
-    {
-        HWND onglets = Onglets();
-        NMHDR avis{onglets, static_cast<UINT_PTR>(GetDlgCtrlID(onglets)), static_cast<UINT>(TCN_SELCHANGING)};
-        SendMessageA(Feuille(), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
-        TabCtrl_SetCurSel(onglets, onglet);
-        avis.code = static_cast<UINT>(TCN_SELCHANGE);
-        SendMessageA(Feuille(), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
-    }
-
     static TPatient PatientMarque(int numero, const char* nom)
     {
         TPatient p{};
