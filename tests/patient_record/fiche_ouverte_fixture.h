@@ -8,10 +8,13 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 #include "DlgDeBaseDesModules.h"
 #include "MainFrm.h"
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
+#include "datastore.h"
 #include "module_table.h"
 #include "patient_open_fixture.h"
 #include "qx_ids.h"
@@ -19,6 +22,9 @@
 #include "wmu_messages.h"
 
 namespace qxtest {
+
+// The byte written into a record's reserved areas, which no save may touch.
+constexpr unsigned char kMarque = 0x5A;
 
 class FicheOuverteTest : public OuverturePatientTest {
 protected:
@@ -88,6 +94,25 @@ protected:
         TabCtrl_SetCurSel(onglets, onglet);
         avis.code = static_cast<UINT>(TCN_SELCHANGE);
         SendMessageA(Feuille(), WM_NOTIFY, avis.idFrom, reinterpret_cast<LPARAM>(&avis));
+    }
+    // A patient whose reserved areas hold the mark.
+    static TPatient PatientMarque(int numero, const char* nom)
+    {
+        TPatient p{};
+        p.Numero = numero;
+        AfxCopyField(p.Nom, nom);
+        std::memset(p.m_Reserve34F, kMarque, sizeof p.m_Reserve34F);
+        std::memset(p.m_Reserve431, kMarque, sizeof p.m_Reserve431);
+        return p;
+    }
+    // The patient as the data file holds it (zeros when there is none).
+    static TPatient Lu(int numero)
+    {
+        TPatient p{};
+        CBtrieveLesPatients* patients = GetBtrieveLesPatients();
+        if (patients->GetEqual(0, static_cast<long>(numero)) == BT_OK)
+            p = patients->Patient();
+        return p;
     }
     // The page window of the sheet that holds that control, once made.
     HWND PageAvec(int controle) const

@@ -33,7 +33,6 @@ using namespace qxtest;
 
 namespace {
 
-constexpr unsigned char kMarque = 0x5A;
 
 class PageIdentite : public FicheOuverteTest {
 protected:
@@ -58,23 +57,6 @@ protected:
         return static_cast<int>(SendMessageA(GetDlgItem(Page(), combo), CB_GETCURSEL, 0, 0));
     }
 
-    static TPatient PatientMarque(int numero, const char* nom)
-    {
-        TPatient p{};
-        p.Numero = numero;
-        AfxCopyField(p.Nom, nom);
-        std::memset(p.m_Reserve34F, kMarque, sizeof p.m_Reserve34F);
-        std::memset(p.m_Reserve431, kMarque, sizeof p.m_Reserve431);
-        return p;
-    }
-    static TPatient Lu(int numero)
-    {
-        TPatient p{};
-        CBtrieveLesPatients* patients = GetBtrieveLesPatients();
-        if (patients->GetEqual(0, static_cast<long>(numero)) == BT_OK)
-            p = patients->Patient();
-        return p;
-    }
     static bool NoteLue(UINT32 numero, TPostIt& note)
     {
         CBtrievePostIt* notes = GetBtrievePostIt();

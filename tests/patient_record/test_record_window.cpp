@@ -35,7 +35,6 @@ using namespace qxtest;
 namespace {
 
 constexpr char kSectionVidal[] = "Propriétés\\Vidal";
-constexpr unsigned char kMarque = 0x5A;
 const char kNonValidees[] = "Les données ne sont pas validées.";
 
 class FicheDuPatient : public FicheOuverteTest {
@@ -80,23 +79,6 @@ protected:
                 if (GetDlgItem(e, modele))
                     pages.push_back(modele);
         return pages;
-    }
-    static TPatient PatientMarque(int numero, const char* nom)
-    {
-        TPatient p{};
-        p.Numero = numero;
-        AfxCopyField(p.Nom, nom);
-        std::memset(p.m_Reserve34F, kMarque, sizeof p.m_Reserve34F);
-        std::memset(p.m_Reserve431, kMarque, sizeof p.m_Reserve431);
-        return p;
-    }
-    static TPatient Lu(int numero)
-    {
-        TPatient p{};
-        CBtrieveLesPatients* patients = GetBtrieveLesPatients();
-        if (patients->GetEqual(0, static_cast<long>(numero)) == BT_OK)
-            p = patients->Patient();
-        return p;
     }
     int PostesOuvrirPatient(int numero)
     {

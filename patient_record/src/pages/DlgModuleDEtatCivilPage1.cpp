@@ -315,6 +315,20 @@ void CDlgModuleDEtatCivilPage1::AffichePraticiens()
     }
 }
 
+// The names and the address, in both directions: shown and stored alike.
+void CDlgModuleDEtatCivilPage1::EchangeNomsEtAdresse(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_NOM, g_Patient.Nom, sizeof g_Patient.Nom);
+    DDX_Text(pDX, IDC_PRENOM, g_Patient.Prenom, sizeof g_Patient.Prenom);
+    DDX_Text(pDX, IDC_NOM_JEUNE_FILLE, g_Patient.NomJeuneFille, sizeof g_Patient.NomJeuneFille);
+    DDX_Text(pDX, IDC_NUMERO_FICHE, g_Patient.NumeroFiche, sizeof g_Patient.NumeroFiche);
+    DDX_Text(pDX, IDC_ADRESSE1, g_Patient.Adresse1, sizeof g_Patient.Adresse1);
+    DDX_Text(pDX, IDC_ADRESSE2, g_Patient.Adresse2, sizeof g_Patient.Adresse2);
+    DDX_Text(pDX, IDC_ADRESSE3, g_Patient.Adresse3, sizeof g_Patient.Adresse3);
+    DDX_Text(pDX, IDC_CODE_POSTAL, g_Patient.CodePostal, sizeof g_Patient.CodePostal);
+    DDX_Text(pDX, IDC_VILLE, g_Patient.Ville, sizeof g_Patient.Ville);
+}
+
 BOOL CDlgModuleDEtatCivilPage1::AfficheLeContenu(CDataExchange* pDX)
 {
     if (m_bInitialisation || g_Patient.Numero == 0)
@@ -370,15 +384,7 @@ BOOL CDlgModuleDEtatCivilPage1::AfficheLeContenu(CDataExchange* pDX)
     m_nSexe = g_Patient.Sexe <= 1 ? g_Patient.Sexe : -1;
     EchangeCode(pDX, m_comboCivilite, g_Patient.Civilite, sizeof g_Patient.Civilite);
     DDX_Radio(pDX, IDC_FEMME, m_nSexe);
-    DDX_Text(pDX, IDC_NOM, g_Patient.Nom, sizeof g_Patient.Nom);
-    DDX_Text(pDX, IDC_PRENOM, g_Patient.Prenom, sizeof g_Patient.Prenom);
-    DDX_Text(pDX, IDC_NOM_JEUNE_FILLE, g_Patient.NomJeuneFille, sizeof g_Patient.NomJeuneFille);
-    DDX_Text(pDX, IDC_NUMERO_FICHE, g_Patient.NumeroFiche, sizeof g_Patient.NumeroFiche);
-    DDX_Text(pDX, IDC_ADRESSE1, g_Patient.Adresse1, sizeof g_Patient.Adresse1);
-    DDX_Text(pDX, IDC_ADRESSE2, g_Patient.Adresse2, sizeof g_Patient.Adresse2);
-    DDX_Text(pDX, IDC_ADRESSE3, g_Patient.Adresse3, sizeof g_Patient.Adresse3);
-    DDX_Text(pDX, IDC_CODE_POSTAL, g_Patient.CodePostal, sizeof g_Patient.CodePostal);
-    DDX_Text(pDX, IDC_VILLE, g_Patient.Ville, sizeof g_Patient.Ville);
+    EchangeNomsEtAdresse(pDX);
     m_strNumeroODF = g_Patient.NumeroODF;
     SetDlgItemText(IDC_NUMERO_ODF, m_strNumeroODF);
     SetNumeroNational(g_Patient.NumeroSecu);
@@ -508,15 +514,7 @@ BOOL CDlgModuleDEtatCivilPage1::SauveLeContenu(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_FEMME, m_nSexe);
     if (m_nSexe >= 0)
         g_Patient.Sexe = static_cast<std::uint8_t>(m_nSexe & 0xFF);
-    DDX_Text(pDX, IDC_NOM, g_Patient.Nom, sizeof g_Patient.Nom);
-    DDX_Text(pDX, IDC_PRENOM, g_Patient.Prenom, sizeof g_Patient.Prenom);
-    DDX_Text(pDX, IDC_NOM_JEUNE_FILLE, g_Patient.NomJeuneFille, sizeof g_Patient.NomJeuneFille);
-    DDX_Text(pDX, IDC_NUMERO_FICHE, g_Patient.NumeroFiche, sizeof g_Patient.NumeroFiche);
-    DDX_Text(pDX, IDC_ADRESSE1, g_Patient.Adresse1, sizeof g_Patient.Adresse1);
-    DDX_Text(pDX, IDC_ADRESSE2, g_Patient.Adresse2, sizeof g_Patient.Adresse2);
-    DDX_Text(pDX, IDC_ADRESSE3, g_Patient.Adresse3, sizeof g_Patient.Adresse3);
-    DDX_Text(pDX, IDC_CODE_POSTAL, g_Patient.CodePostal, sizeof g_Patient.CodePostal);
-    DDX_Text(pDX, IDC_VILLE, g_Patient.Ville, sizeof g_Patient.Ville);
+    EchangeNomsEtAdresse(pDX);
     DDX_Text(pDX, IDC_TEXTE_LIBRE, g_Patient.TexteLibre, sizeof g_Patient.TexteLibre);
     AfxCopyField(g_Patient.NumeroODF, m_strNumeroODF);
     if (m_strNumeroODF.IsEmpty()) {

@@ -111,6 +111,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void EchangeNomsEtAdresse(CDataExchange* pDX);
     int Mode() const;
     bool EnSaisie() const { return Mode() == 2 || Mode() == 3; }
     void AfficheLigne(int nLigne);
