@@ -40,18 +40,10 @@ BOOL CDlgChoixLangue::OnInitDialog()
     CQLDialogBase::OnInitDialog();
     SetWindowText(QLLoadString(IDD_CHOIX_LANGUE));
     const LANGID courante = GetLangID();
-    for (const Langue& l : s_Langues) {
-        int index = m_cbLangues.AddString(QLLoadString(l.id));
-        if (index >= 0)
-            m_cbLangues.SetItemData(index, l.langue);
-    }
-    // The list is sorted: find the current language by its data.
-    for (int i = 0; i < m_cbLangues.GetCount(); ++i) {
-        if (m_cbLangues.GetItemData(i) == courante) {
-            m_cbLangues.SetCurSel(i);
-            break;
-        }
-    }
+    for (const Langue& l : s_Langues)
+        m_cbLangues.AddString(l.id, l.langue);
+    // The list is sorted: the current language is found by its data.
+    m_cbLangues.SelItemData(courante);
     return TRUE;
 }
 
@@ -75,13 +67,13 @@ void CDlgChoixLangue::OnGrec() { Choisir(31010); }
 
 void CDlgChoixLangue::OnOK()
 {
-    int selection = m_cbLangues.GetCurSel();
-    if (selection < 0) {
+    const DWORD_PTR langue = m_cbLangues.GetSelItemData();
+    if (langue == static_cast<DWORD_PTR>(-1)) {
         EndDialog(IDCANCEL);
         return;
     }
     CString choisie;
-    choisie.Format("%X", static_cast<unsigned>(m_cbLangues.GetItemData(selection)));
+    choisie.Format("%X", static_cast<unsigned>(langue));
     if (LireValeurRacineEdition("ThreadLocal").CompareNoCase(choisie) == 0) {
         EndDialog(IDCANCEL);
         return;

@@ -3,6 +3,7 @@
 
 #include "afx.h"
 #include "QLDialogBase.h"
+#include "common32_combobox.h"
 
 class CDlgChoixLangue : public CQLDialogBase {
 public:
@@ -38,5 +39,5 @@ protected:
 private:
     void Choisir(UINT idBouton);
 
-    CComboBox m_cbLangues;
+    CQLComboBox m_cbLangues;
 };

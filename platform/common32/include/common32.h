@@ -26,3 +26,4 @@
 #include "common32_edit_telephone.h"
 #include "common32_listboxmc.h"
 #include "common32_sms.h"
+#include "common32_combobox.h"
