@@ -3,7 +3,9 @@
 // to "FixtureLecteurMedia.txt" beside itself (whole, through a temporary
 // file), then shows at once a window in front whose title names
 // "Windows Media", as the record module looks for. It ends when its window
-// is closed, or after a minute at most.
+// is closed, or after a minute at most. With QX_LECTEUR_SANS_FENETRE set it
+// notes the file and ends without any window, as a player that fails to
+// come up.
 #include <windows.h>
 
 #include <string>
@@ -59,6 +61,8 @@ LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM wParam, LPARAM lPa
 int main()
 {
     NoterLArgument(__argc > 1 ? __argv[1] : "");
+    if (GetEnvironmentVariableA("QX_LECTEUR_SANS_FENETRE", nullptr, 0) > 0)
+        return 0;
 
     WNDCLASSA classe{};
     classe.lpfnWndProc = Procedure;

@@ -314,3 +314,25 @@ TEST_F(ListeDeLecture, WithoutAHandlerTheRecordOpensNormallyWithoutAMessage)
     // A failed launch skips the waits for the player's window.
     EXPECT_LT(duree, 2000u);
 }
+
+TEST_F(ListeDeLecture, APlayerThatNeverShowsAWindowLeavesTheRecordOpenWithoutAMessage)
+{
+    SetEnvironmentVariableA("QX_LECTEUR_SANS_FENETRE", "1");
+    InsererPatient(12, "LINDQVIST");
+    RendezVous(6601, 12, 2, 0, {"C:\\a.wmv"});
+    DialogAnswerer repondeur;
+    const DWORD debut = GetTickCount();
+    Ouvrir(12);
+    const DWORD duree = GetTickCount() - debut;
+    SetEnvironmentVariableA("QX_LECTEUR_SANS_FENETRE", nullptr);
+    EXPECT_TRUE(repondeur.Seen().empty());
+    EXPECT_EQ(1, Mode());
+    EXPECT_NE(nullptr, Feuille());
+    // The player was handed the list, then never came to the front.
+    const auto releve = Releve();
+    ASSERT_TRUE(releve.has_value());
+    EXPECT_EQ(Minuscules(CheminListe(6601)), Minuscules(*releve));
+    EXPECT_EQ(nullptr, FenetreDuLecteur());
+    // What the unanswered waits add to the record's opening.
+    RecordProperty("ouverture_ms", static_cast<int>(duree));
+}
