@@ -1,7 +1,9 @@
 // Brings the running program to one scene for a screenshot, as a user would:
 //   pilote_captures session          waits for the session opening dialog
-//   pilote_captures fiche <patient>  logs in, opens the patient and the
-//                                    patient record module
+//   pilote_captures fiche <patient> [tab]
+//                                    logs in, opens the patient and the
+//                                    patient record module, on that tab
+//                                    of its sheet (counted from 0)
 //   pilote_captures numero <patient> the same, then modification and the
 //                                    file-number dialog of the identity page
 //   pilote_captures liaisons [id]    logs in, opens the link settings dialog
@@ -9,6 +11,8 @@
 //                                    dialog that button opens
 // Answers 0 once the scene is on the screen, 1 when it could not be reached.
 #include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +52,31 @@ HWND ControleVisible(HWND fenetre, int id)
     TRechercheControle recherche{id};
     EnumChildWindows(fenetre, ChercherControle, reinterpret_cast<LPARAM>(&recherche));
     return recherche.trouve;
+}
+
+BOOL CALLBACK ChercherOnglets(HWND fenetre, LPARAM parametre)
+{
+    char classe[32] = {};
+    GetClassNameA(fenetre, classe, sizeof classe);
+    if (lstrcmpiA(classe, WC_TABCONTROLA) == 0 && IsWindowVisible(fenetre)) {
+        *reinterpret_cast<HWND*>(parametre) = fenetre;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Shows that page of the first visible property sheet inside the window,
+// as a click on its tab does.
+bool ChoisirOnglet(HWND fenetre, int onglet)
+{
+    HWND onglets = nullptr;
+    EnumChildWindows(fenetre, ChercherOnglets, reinterpret_cast<LPARAM>(&onglets));
+    if (!onglets)
+        return false;
+    DWORD_PTR resultat = 0;
+    SendMessageTimeoutA(GetParent(onglets), PSM_SETCURSEL, static_cast<WPARAM>(onglet), 0, SMTO_NORMAL, 10000,
+                        &resultat);
+    return resultat != 0;
 }
 
 HWND AttendreFenetrePrincipale(DWORD delaiMs)
@@ -142,8 +171,10 @@ int main(int argc, char** argv)
     } else if (scene == "fiche" && argc > 2) {
         if (OuvrirSession(pid, processus)) {
             OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
-            AttendreAffichage(principale);
-            statut = 0;
+            if (argc <= 3 || ChoisirOnglet(principale, std::atoi(argv[3]))) {
+                AttendreAffichage(principale);
+                statut = 0;
+            }
         }
     } else if (scene == "numero" && argc > 2) {
         if (OuvrirSession(pid, processus)) {
