@@ -122,8 +122,11 @@ void CDlgModuleDEtatCivil::CreationDesControles()
 
 void CDlgModuleDEtatCivil::DestructionDesControles()
 {
-    if (m_pSheet && m_pSheet->m_hWnd)
+    if (m_pSheet && m_pSheet->m_hWnd) {
+        // The pages keep what they must (their lists' layouts) first.
+        m_pSheet->DestructionDesControles();
         m_pSheet->DestroyWindow();
+    }
     m_pSheet.reset();
     m_bControlesCrees = 0;
 }

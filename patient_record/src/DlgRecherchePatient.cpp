@@ -27,6 +27,7 @@ enum : int {
     IDC_EN_COURS_UNIQUEMENT = 7469,
     IDC_MONTRER_CLAVIER = 7470,
     IDC_CACHER_CLAVIER = 7471,
+    IDC_CLAVIER = 7472,
     IDC_DOSSIER_UNIQUEMENT = 7473,
     IDC_FAMILLE = 2555,
     IDC_NOUVEAU_PATIENT = 24055,
@@ -44,9 +45,31 @@ constexpr int kLongueurTelephone = 19;
 constexpr char kDispositionParDefaut[] = "0;1;5;0,12;1,42;2,64;3,84;4,100";
 constexpr char kDispositionItalienne[] = "0;1;4;1,42;2,64;3,84;4,100";
 
-// What each column of the list shows, and its title.
-enum Colonne : int { COL_NUMERO, COL_NOM, COL_PRENOM, COL_TELEPHONE, COL_NAISSANCE, NB_COLONNES };
-constexpr UINT kTitresColonnes[NB_COLONNES] = {7461, 7462, 7463, 7465, 7464};
+// The twelve columns of the list: title, the list's alignment and display
+// kind, and the field shown (column 8 is the file number, or the orthodontic
+// one when the practice keeps those).
+struct TColonneRecherche {
+    UINT titre;
+    int alignement;
+    int genre;
+    EChampPatient champ;
+};
+constexpr std::array<TColonneRecherche, 12> kColonnes{{
+    {7461, 2, 7, EChampPatient::Numero},
+    {7462, 0, 11, EChampPatient::Nom},
+    {7463, 0, 11, EChampPatient::Prenom},
+    {7465, 0, 45, EChampPatient::Telephone1Formate},
+    {7464, 0, 15, EChampPatient::DateNaissance},
+    {7466, 0, 11, EChampPatient::NomJeuneFille},
+    {7467, 0, 12, EChampPatient::Praticien},
+    {7468, 0, 14, EChampPatient::DateModification},
+    {7061, 0, 11, EChampPatient::NumeroFiche},
+    {7056, 0, 58, EChampPatient::NumeroSecu},
+    {28976, 0, 11, EChampPatient::NomCarte},
+    {28977, 0, 11, EChampPatient::PrenomCarte},
+}};
+constexpr int kColonneDossier = 8;
+
 
 // A telephone number without its grouping (blanks, dots, dashes).
 CString SansMiseEnForme(const CString& telephone)
@@ -71,30 +94,6 @@ CString TexteSaisi(const CWnd& champ)
     CString texte;
     champ.GetWindowText(texte);
     return texte;
-}
-
-CString TexteDeColonne(const TPatient& patient, int colonne)
-{
-    switch (colonne) {
-    case COL_NUMERO: {
-        CString numero;
-        numero.Format("%d", static_cast<int>(patient.Numero));
-        return numero;
-    }
-    case COL_NOM:
-        return AfxFieldText(patient.Nom);
-    case COL_PRENOM:
-        return AfxFieldText(patient.Prenom);
-    case COL_TELEPHONE:
-        return FormateTelephoneStr(AfxFieldText(patient.Telephone1));
-    case COL_NAISSANCE: {
-        UINT32 date = 0;
-        std::memcpy(&date, &patient.DateNaissance, sizeof date);
-        return FormateDateNaissanceStr(date);
-    }
-    default:
-        return {};
-    }
 }
 
 CString NomDe(const TPatient& p) { return AfxFieldText(p.Nom); }
@@ -137,9 +136,9 @@ TNomExemple NomExemple(LANGID langue)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgRecherchePatient, CQLDialogBase)
-    ON_NOTIFY(NM_SETFOCUS, IDC_LISTE, &CDlgRecherchePatient::OnSetfocusListe)
-    ON_NOTIFY(NM_DBLCLK, IDC_LISTE, &CDlgRecherchePatient::OnDblclkListe)
-    ON_NOTIFY(NM_CLICK, IDC_LISTE, &CDlgRecherchePatient::OnClicListe)
+    ON_LBN_SETFOCUS(IDC_LISTE, &CDlgRecherchePatient::OnSetfocusListe)
+    ON_LBN_DBLCLK(IDC_LISTE, &CDlgRecherchePatient::OnDblclkListe)
+    ON_BN_CLICKED(IDC_FAMILLE, &CDlgRecherchePatient::OnBoutonFamille)
     ON_EN_KILLFOCUS(IDC_PRENOM, &CDlgRecherchePatient::OnKillfocusPrenom)
     ON_EN_KILLFOCUS(IDC_NOM, &CDlgRecherchePatient::OnKillfocusNom)
     ON_EN_KILLFOCUS(IDC_TELEPHONE, &CDlgRecherchePatient::OnKillfocusTelephone)
@@ -157,10 +156,15 @@ CDlgRecherchePatient::CDlgRecherchePatient(CWnd* pParent) : CQLDialogBase(IDD_RE
     m_nEtat2 = 1;
     m_pPatients = GetBtrieveLesPatients();
     m_nOrthodontie = LireApplicationIni("Propriétés\\Modules\\Fiche d'Actes", "GestionOrthodontie", 0);
+    PreparerColonnes();
+    m_hClavier.reset(::LoadLibraryA("KeyPad.dll"));
 }
 
 CDlgRecherchePatient::~CDlgRecherchePatient()
 {
+    // The keyboard's code goes with its library: its window goes first.
+    if (m_pClavier && m_pClavier->m_hWnd)
+        m_pClavier->DestroyWindow();
     g_NumerosListes.clear();
 }
 
@@ -172,6 +176,17 @@ void CDlgRecherchePatient::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_NOM, m_EditNom);
     DDX_Control(pDX, IDC_LISTE, m_ListeResultats);
     DDX_Control(pDX, IDC_TELEPHONE, m_EditTelephone);
+    if (!m_pClavier && m_hClavier) {
+        using CreerClavier = CWnd*(__stdcall*)(BOOL, LANGID);
+        if (auto creer = reinterpret_cast<CreerClavier>(
+                reinterpret_cast<void*>(::GetProcAddress(m_hClavier.get(), "CreerClavier")))) {
+            m_pClavier = creer(LireApplicationIni(kSection, "AvecSon", 1), GetLangID());
+            if (m_pClavier && !m_pClavier->SubclassDlgItem(IDC_CLAVIER, this)) {
+                delete m_pClavier;
+                m_pClavier = nullptr;
+            }
+        }
+    }
 }
 
 BOOL CDlgRecherchePatient::OnInitDialog()
@@ -206,15 +221,20 @@ BOOL CDlgRecherchePatient::OnInitDialog()
     for (int id : {IDC_LIBELLE_NOM, IDC_LIBELLE_PRENOM, IDC_LIBELLE_TELEPHONE, IDC_EN_COURS_UNIQUEMENT,
                    IDC_DOSSIER_UNIQUEMENT, IDC_CACHER_CLAVIER, IDC_MONTRER_CLAVIER})
         SetDlgItemText(id, QLLoadString(static_cast<UINT>(id)));
-    // The family list is not part of this library yet.
     if (CWnd* famille = GetDlgItem(IDC_FAMILLE)) {
         famille->SetWindowText(QLLoadString(IDC_FAMILLE));
-        famille->EnableWindow(FALSE);
+        // An owner-drawn family button gets the suite's button face.
+        if ((famille->GetStyle() & 0x0B) != 0)
+            m_BoutonFamille.SubclassDlgItem(IDC_FAMILLE, this);
+        if (m_ToolTip.Create(this))
+            m_ToolTip.AddWindowTool(famille, QLLoadString(IDC_FAMILLE));
     }
     SetWindowText(QLLoadString(IDD_RECHERCHE_PATIENT));
 
     LimiteLesChamps();
-    PreparerColonnes();
+    m_ListeResultats.RestaureLaListe(kSection, GetLangID() == 0x410 ? kDispositionItalienne : kDispositionParDefaut);
+    m_ListeResultats.InitTitre(1, 1);
+    m_ListeResultats.PositionneLeTitre();
     m_EditTelephone.SetWindowText("");
     m_EditPrenom.SetWindowText("");
     m_EditNom.SetWindowText("");
@@ -240,30 +260,21 @@ void CDlgRecherchePatient::LimiteLesChamps()
 
 void CDlgRecherchePatient::PreparerColonnes()
 {
-    m_ListeResultats.SetExtendedStyle(m_ListeResultats.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    const char* disposition = GetLangID() == 0x410 ? kDispositionItalienne : kDispositionParDefaut;
-    const int largeur = m_ListeResultats.GetClientRect().Width();
-    const int nombre = std::atoi(SousChaine(disposition, 2, ';'));
-    int bordPrecedent = 0;
-    for (int i = 0; i < nombre; ++i) {
-        const CString champ = SousChaine(disposition, 3 + i, ';');
-        const int colonne = std::atoi(SousChaine(champ, 0, ','));
-        const int bord = std::atoi(SousChaine(champ, 1, ','));
-        if (colonne < 0 || colonne >= NB_COLONNES)
-            continue;
-        m_ListeResultats.InsertColumn(static_cast<int>(m_Colonnes.size()), QLLoadString(kTitresColonnes[colonne]),
-                                      colonne == COL_NUMERO ? LVCFMT_RIGHT : LVCFMT_LEFT,
-                                      std::max(0, (bord - bordPrecedent) * largeur / 100));
-        m_Colonnes.push_back(colonne);
-        bordPrecedent = bord;
+    m_ListeResultats.m_nOption = 1;
+    for (std::size_t i = 0; i < kColonnes.size(); ++i) {
+        m_Champs[i] = kColonnes[i].champ;
+        m_ListeResultats.AjouterColonne(QLLoadString(kColonnes[i].titre), kColonnes[i].alignement, kColonnes[i].genre);
     }
+    if (m_nOrthodontie)
+        m_Champs[kColonneDossier] = EChampPatient::NumeroODF;
+    // Until a layout is restored the first columns share the width.
+    m_ListeResultats.AppliqueDisposition(kDispositionParDefaut);
 }
 
 void CDlgRecherchePatient::ViderListe()
 {
     if (m_ListeResultats.m_hWnd)
-        m_ListeResultats.DeleteAllItems();
-    m_Lignes.clear();
+        m_ListeResultats.ViderLaListe();
     g_NumerosListes.clear();
 }
 
@@ -309,7 +320,7 @@ void CDlgRecherchePatient::Rechercher()
             }
         } else {
             for (int st = m_pPatients->GetFirstByKey(0); st == BT_OK; st = m_pPatients->GetNext()) {
-                if (limite > 0 && m_ListeResultats.GetItemCount() >= limite)
+                if (limite > 0 && m_ListeResultats.GetCount() >= limite)
                     break;
                 const TPatient patient = m_pPatients->Patient();
                 if (FiltreModeAppel(patient))
@@ -327,7 +338,7 @@ void CDlgRecherchePatient::ParcourirCle(int cle, CString (*champ)(const TPatient
     if (static_cast<std::size_t>(m_strNom.GetLength()) >= largeur)
         return;
     for (int st = m_pPatients->GetGreaterOrEqual(cle, m_strNom); st == BT_OK; st = m_pPatients->GetNext()) {
-        if (limite > 0 && m_ListeResultats.GetItemCount() >= limite)
+        if (limite > 0 && m_ListeResultats.GetCount() >= limite)
             break;
         const TPatient patient = m_pPatients->Patient();
         if (!CommencePar(champ(patient), m_strNom))
@@ -383,21 +394,12 @@ void CDlgRecherchePatient::AjouteSiCorrespond(const TPatient& patient)
         return;
     g_NumerosListes.insert(place, patient.Numero);
 
-    m_Lignes.push_back(std::make_unique<CObjPatientLie>(&patient));
-    const CObjPatientLie& ligne = *m_Lignes.back();
-    const int index = m_ListeResultats.GetItemCount();
-    for (int c = 0; c < static_cast<int>(m_Colonnes.size()); ++c) {
-        const CString texte = TexteDeColonne(ligne.m_Patient, m_Colonnes[static_cast<std::size_t>(c)]);
-        if (c == 0)
-            m_ListeResultats.InsertItem(LVIF_TEXT | LVIF_PARAM, index, texte, 0, 0, 0, reinterpret_cast<LPARAM>(&ligne));
-        else
-            m_ListeResultats.SetItemText(index, c, texte);
-    }
+    m_ListeResultats.AjouteObjet(std::make_unique<CLignePatientLie>(&patient, m_Champs));
 }
 
 void CDlgRecherchePatient::FinDeListe()
 {
-    const int nombre = m_ListeResultats.GetItemCount();
+    const int nombre = m_ListeResultats.GetCount();
     CString texte = QLLoadString(kTexteNombreTrouves);
     CString valeur;
     valeur.Format("%d", nombre);
@@ -406,7 +408,7 @@ void CDlgRecherchePatient::FinDeListe()
         texte = valeur;
     m_NombreTrouves.SetWindowText(texte);
     if (nombre > 0)
-        m_ListeResultats.SelectItemOnly(0);
+        m_ListeResultats.SetCurSel(0);
     if (nombre == 1 && m_nModeAppel != MODE_APPEL_LIEN_1 && m_nModeAppel != MODE_APPEL_LIEN_2) {
         CopieDeDonneesSurOK();
         if (g_PatientChoisi.Numero != 0)
@@ -416,7 +418,7 @@ void CDlgRecherchePatient::FinDeListe()
 
 int CDlgRecherchePatient::LigneSelectionnee() const
 {
-    return m_ListeResultats.m_hWnd ? m_ListeResultats.GetNextItem(-1, LVNI_SELECTED) : -1;
+    return m_ListeResultats.m_hWnd ? m_ListeResultats.GetCurSel() : -1;
 }
 
 void CDlgRecherchePatient::CopieDeDonneesSurOK()
@@ -429,9 +431,10 @@ void CDlgRecherchePatient::ChoisirLaSelection()
 {
     auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());
     const int ligne = LigneSelectionnee();
-    const auto* objet = ligne >= 0 ? reinterpret_cast<const CObjPatientLie*>(m_ListeResultats.GetItemData(ligne)) : nullptr;
-    const std::int32_t numero = objet ? objet->m_Patient.Numero : 0;
+    const auto* objet = ligne >= 0 ? dynamic_cast<const CLignePatientLie*>(m_ListeResultats.ObjetLigne(ligne)) : nullptr;
+    const std::int32_t numero = objet ? objet->Ligne().m_Patient.Numero : 0;
     if (numero != 0 && numero != -1 && m_pPatients) {
+        m_ListeResultats.SauveLaListe(kSection);
         CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
         if (m_pPatients->GetEqual(0, static_cast<long>(numero)) == BT_OK) {
             m_pPatients->CopyRecord(&g_PatientChoisi, sizeof g_PatientChoisi);
@@ -445,6 +448,61 @@ void CDlgRecherchePatient::ChoisirLaSelection()
     std::memset(&g_PatientChoisi, 0, sizeof g_PatientChoisi);
     if (zone)
         std::memset(&zone->Patient, 0, sizeof(TPatient));
+}
+
+BOOL CDlgRecherchePatient::AjouteLePatient(long numero, TPatient* lu)
+{
+    if (numero == 0 || m_pPatients->GetEqual(0, numero) != BT_OK)
+        return FALSE;
+    const TPatient patient = m_pPatients->Patient();
+    if (lu)
+        *lu = patient;
+    if (!FiltreModeAppel(patient))
+        return FALSE;
+    AjouteSiCorrespond(patient);
+    return TRUE;
+}
+
+void CDlgRecherchePatient::AjouteLesAttaches(int cle, std::uint32_t TPatient::*lien, std::uint32_t tete)
+{
+    for (int st = m_pPatients->GetEqual(cle, static_cast<long>(tete)); st == BT_OK && m_pPatients->Patient().*lien == tete;
+         st = m_pPatients->GetNext()) {
+        const TPatient patient = m_pPatients->Patient();
+        if (FiltreModeAppel(patient))
+            AjouteSiCorrespond(patient);
+    }
+}
+
+void CDlgRecherchePatient::OnBoutonFamille()
+{
+    const int ligne = LigneSelectionnee();
+    const auto* objet = ligne >= 0 ? dynamic_cast<const CLignePatientLie*>(m_ListeResultats.ObjetLigne(ligne)) : nullptr;
+    const std::int32_t numero = objet ? objet->Ligne().m_Patient.Numero : 0;
+    ViderListe();
+    if (numero == 0 || numero == -1 || !m_pPatients)
+        return;
+    {
+        CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+        TPatient patient{};
+        // A patient that can no longer be read has no family to show: his
+        // heads would be 0 and list every patient attached to nobody.
+        if (AjouteLePatient(numero, &patient)) {
+            const std::uint32_t tete2 = patient.NumeroLien2 ? patient.NumeroLien2 : static_cast<std::uint32_t>(numero);
+            const std::uint32_t tete1 = patient.NumeroLien1 ? patient.NumeroLien1 : static_cast<std::uint32_t>(numero);
+            AjouteLePatient(static_cast<long>(tete2));
+            AjouteLePatient(static_cast<long>(tete1));
+            AjouteLesAttaches(2, &TPatient::NumeroLien1, tete1);
+            AjouteLesAttaches(3, &TPatient::NumeroLien2, tete2);
+        }
+    }
+    FinDeListe();
+}
+
+BOOL CDlgRecherchePatient::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_ToolTip.m_hWnd)
+        m_ToolTip.RelayEvent(pMsg);
+    return CQLDialogBase::PreTranslateMessage(pMsg);
 }
 
 void CDlgRecherchePatient::OnOK()
@@ -473,38 +531,27 @@ BOOL CDlgRecherchePatient::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResu
     return CQLDialogBase::OnNotify(wParam, lParam, pResult);
 }
 
-void CDlgRecherchePatient::OnSetfocusListe(NMHDR*, LRESULT* pResult)
+void CDlgRecherchePatient::OnSetfocusListe()
 {
-    if (pResult)
-        *pResult = 0;
     if (!ContinueModal())
         return;
-    if (m_ListeResultats.GetItemCount() == 0)
+    if (m_ListeResultats.GetCount() == 0)
         Rechercher();
-    if (ContinueModal() && LigneSelectionnee() < 0 && m_ListeResultats.GetItemCount() > 0)
-        m_ListeResultats.SelectItemOnly(0);
+    if (ContinueModal() && LigneSelectionnee() < 0 && m_ListeResultats.GetCount() > 0)
+        m_ListeResultats.SetCurSel(0);
 }
 
-void CDlgRecherchePatient::OnDblclkListe(NMHDR*, LRESULT* pResult)
+void CDlgRecherchePatient::OnDblclkListe()
 {
-    if (pResult)
-        *pResult = 0;
     CopieDeDonneesSurOK();
     if (g_PatientChoisi.Numero != 0)
         EndDialog(IDOK);
 }
 
-void CDlgRecherchePatient::OnClicListe(NMHDR*, LRESULT* pResult)
-{
-    if (pResult)
-        *pResult = 0;
-    SendMessage(WMU_CLIC_LISTE, IDC_LISTE, 0);
-}
-
 LRESULT CDlgRecherchePatient::OnUSERClicListe(WPARAM wParam, LPARAM)
 {
     if (wParam == IDC_LISTE && LireApplicationIni(kSection, "SelParSimpleClic", 0) != 0)
-        OnDblclkListe(nullptr, nullptr);
+        OnDblclkListe();
     return 1;
 }
 
@@ -544,7 +591,7 @@ LRESULT CDlgRecherchePatient::OnUSERChampModifie(WPARAM wParam, LPARAM)
 void CDlgRecherchePatient::OnChangeRecherche()
 {
     if (m_ListeResultats.m_hWnd)
-        m_ListeResultats.SelectItemOnly(-1);
+        m_ListeResultats.SetCurSel(-1);
 }
 
 void CDlgRecherchePatient::OnBoutonMontrerClavier()
@@ -559,8 +606,9 @@ void CDlgRecherchePatient::OnBoutonCacherClavier()
 
 void CDlgRecherchePatient::AfficherClavier(bool visible)
 {
-    // The on-screen keyboard is not part of this library: only the buttons
-    // and the list change.
+    // Without the keyboard library only the buttons and the list change.
+    if (m_pClavier && m_pClavier->m_hWnd)
+        m_pClavier->ShowWindow(visible ? SW_SHOW : SW_HIDE);
     CWnd* cacher = GetDlgItem(IDC_CACHER_CLAVIER);
     CWnd* montrer = GetDlgItem(IDC_MONTRER_CLAVIER);
     if (!cacher || !montrer || !m_ListeResultats.m_hWnd)
@@ -578,29 +626,31 @@ void CDlgRecherchePatient::AfficherClavier(bool visible)
 
 void CDlgRecherchePatient::CreePatientExemple()
 {
-    std::memset(&g_Patient, 0, sizeof g_Patient);
+    // Built in a record of its own: the search may run from a record being
+    // entered, which must stay as it is.
+    TPatient patient{};
     const TNomExemple exemple = NomExemple(GetPrimaryLangID());
-    AfxCopyField(g_Patient.Nom, exemple.nom);
-    AfxCopyField(g_Patient.Prenom, exemple.prenom);
-    g_Patient.DateNaissance = TDateNaissance{19, 8, 1972};
+    AfxCopyField(patient.Nom, exemple.nom);
+    AfxCopyField(patient.Prenom, exemple.prenom);
+    patient.DateNaissance = TDateNaissance{19, 8, 1972};
     const auto aujourdhui = static_cast<std::uint32_t>(static_cast<DATE>(COleDateTime::GetCurrentTime()));
-    g_Patient.DateCreation = aujourdhui;
-    g_Patient.DateModification = aujourdhui;
-    g_Patient.Compteur1 = 1;
-    g_Patient.Compteur2 = 1;
-    g_Patient.NumeroLien1 = 0;
-    g_Patient.NumeroLien2 = 0;
+    patient.DateCreation = aujourdhui;
+    patient.DateModification = aujourdhui;
+    patient.Compteur1 = 1;
+    patient.Compteur2 = 1;
+    patient.NumeroLien1 = 0;
+    patient.NumeroLien2 = 0;
     CWnd* principale = AfxGetMainWnd();
     if (principale && principale->m_hWnd)
-        g_Patient.NumeroPraticien = static_cast<std::int32_t>(principale->SendMessage(WMU_INDEX_PRATICIEN_COURANT, 0, 0));
-    AfxCopyField(g_Patient.Civilite, SousChaine(QLLoadString(kTexteCivilites), 1, '\t').Left(4));
+        patient.NumeroPraticien = static_cast<std::int32_t>(principale->SendMessage(WMU_INDEX_PRATICIEN_COURANT, 0, 0));
+    AfxCopyField(patient.Civilite, SousChaine(QLLoadString(kTexteCivilites), 1, '\t').Left(4));
 
     const long numero = DonneNumeroSuivant(m_pPatients);
     if (numero == 0)
         return; // no number to give: the dialog opens on the empty table
-    g_Patient.Numero = static_cast<std::int32_t>(numero);
-    m_pPatients->Insert(g_Patient);
-    EndDialog(g_Patient.Numero);
+    patient.Numero = static_cast<std::int32_t>(numero);
+    m_pPatients->Insert(patient);
+    EndDialog(patient.Numero);
     if (principale && principale->m_hWnd)
         principale->PostMessage(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 1);
 }

@@ -4,16 +4,23 @@
 // and hands the chosen one back in g_PatientChoisi and at the start of the
 // data library's exchange buffer.
 //
-// The result list is a report-view list control showing number, surname,
-// first name, telephone and birth date; each row keeps its CObjPatientLie.
+// The result list is the common library's multi-column list: twelve
+// columns, five shown by default, the layout kept in the dialog's settings;
+// each row keeps its patient. The family button lists a patient with the
+// heads of his links and everyone attached to them.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "EditRecherchePatient.h"
-#include "ObjPatientLie.h"
+#include "LignePatientLie.h"
 #include "QLDialogBase.h"
+#include "common32_listboxmc.h"
+#include "common32_button.h"
+#include "common32_tooltip.h"
 #include "datastore.h"
 
 inline constexpr UINT IDD_RECHERCHE_PATIENT = 7450;
@@ -32,6 +39,7 @@ public:
     ~CDlgRecherchePatient() override;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void CopieDeDonneesSurOK() override;
 
     void Rechercher();
@@ -50,9 +58,9 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    afx_msg void OnSetfocusListe(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnDblclkListe(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnClicListe(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSetfocusListe();
+    afx_msg void OnDblclkListe();
+    afx_msg void OnBoutonFamille();
     afx_msg void OnKillfocusNom();
     afx_msg void OnKillfocusPrenom();
     afx_msg void OnKillfocusTelephone();
@@ -76,17 +84,29 @@ private:
     int LigneSelectionnee() const;
     void AfficherClavier(bool visible);
     void PreparerColonnes();
+    // The patient's row when the filters let it through; FALSE when the
+    // patient cannot be read.
+    BOOL AjouteLePatient(long numero, TPatient* lu = nullptr);
+    void AjouteLesAttaches(int cle, std::uint32_t TPatient::*lien, std::uint32_t tete);
 
     CBtrieveLesPatients* m_pPatients = nullptr;
     CStatic m_NombreTrouves;
     CEditRecherchePatient m_EditPrenom;
     CEditRecherchePatient m_EditNom;
-    CListCtrl m_ListeResultats;
+    CQLListBoxMC m_ListeResultats;
     CEdit m_EditTelephone;
-    // The rows of the list, owned here; each list item holds its row's address.
-    std::vector<std::unique_ptr<CObjPatientLie>> m_Lignes;
-    // What each column of the list shows, by column index.
-    std::vector<int> m_Colonnes;
+    CQLButton m_BoutonFamille;
+    CQLToolTip m_ToolTip;
+    // The on-screen keyboard's library, and the keyboard once made in place
+    // of control 7472 (the keyboard deletes itself with its window).
+    struct TLiberation {
+        void operator()(HMODULE module) const { ::FreeLibrary(module); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HMODULE>, TLiberation> m_hClavier;
+    CWnd* m_pClavier = nullptr;
+    // What each of the twelve columns shows (column 8 follows the
+    // orthodontic setting).
+    std::array<EChampPatient, 12> m_Champs{};
     CString m_strNom;
     CString m_strPrenom;
     CString m_strTelephone;

@@ -115,7 +115,9 @@ TEST_F(ListeMultiColonnes, ALayoutIsRestoredWhenItFitsTheColumnsAndSavedAsShown)
     const Cas cas[] = {
         {"", {0, 1, 2}, {20, 60, 100}},                       // nothing stored: the default
         {"0;1;3;2,30;0,70;1,100", {2, 0, 1}, {30, 70, 100}},  // a stored layout
-        {"0;1;2;0,50;1,100", {0, 1, 2}, {20, 60, 100}},       // another number of columns
+        {"0;1;2;2,50;0,100", {2, 0}, {50, 100}},               // some columns shown
+        {"0;1;4;0,20;1,40;2,60;3,100", {0, 1, 2}, {20, 60, 100}}, // more columns than the list has
+        {"0;1;2;0,50;3,100", {0, 1, 2}, {20, 60, 100}},       // a column the list lacks
         {"0;1;3;0,30;0,70;1,100", {0, 1, 2}, {20, 60, 100}},  // a column twice
         {"0;1;3;0,80;1,70;2,100", {0, 1, 2}, {20, 60, 100}},  // edges going back
         {"0;1;3;0,30;1,x;2,100", {0, 1, 2}, {20, 60, 100}},   // not a number

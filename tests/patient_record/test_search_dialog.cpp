@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -74,18 +75,26 @@ void Cliquer(HWND dialogue, int id)
 
 HWND Liste(HWND dialogue) { return GetDlgItem(dialogue, IDC_LISTE); }
 
+// A shown cell: the row's text holds the shown columns separated by tabs.
 std::string TexteDeCellule(HWND dialogue, int ligne, int colonne)
 {
-    char texte[128] = {};
-    ListView_GetItemText(Liste(dialogue), ligne, colonne, texte, sizeof texte);
-    return texte;
+    char texte[512] = {};
+    SendMessageA(Liste(dialogue), LB_GETTEXT, static_cast<WPARAM>(ligne), reinterpret_cast<LPARAM>(texte));
+    std::string reste = texte;
+    for (int c = 0; c < colonne; ++c) {
+        const auto tab = reste.find('\t');
+        if (tab == std::string::npos)
+            return {};
+        reste = reste.substr(tab + 1);
+    }
+    return reste.substr(0, reste.find('\t'));
 }
 
 // The patient numbers of the list's rows, top to bottom.
 std::vector<int> NumerosListes(HWND dialogue)
 {
     std::vector<int> numeros;
-    const int n = ListView_GetItemCount(Liste(dialogue));
+    const int n = static_cast<int>(SendMessageA(Liste(dialogue), LB_GETCOUNT, 0, 0));
     for (int i = 0; i < n; ++i)
         numeros.push_back(std::stoi(TexteDeCellule(dialogue, i, 0)));
     return numeros;
@@ -93,13 +102,12 @@ std::vector<int> NumerosListes(HWND dialogue)
 
 int LigneSelectionnee(HWND dialogue)
 {
-    return ListView_GetNextItem(Liste(dialogue), -1, LVNI_SELECTED);
+    return static_cast<int>(SendMessageA(Liste(dialogue), LB_GETCURSEL, 0, 0));
 }
 
 void Selectionner(HWND dialogue, int ligne)
 {
-    ListView_SetItemState(Liste(dialogue), -1, 0, LVIS_SELECTED);
-    ListView_SetItemState(Liste(dialogue), ligne, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageA(Liste(dialogue), LB_SETCURSEL, static_cast<WPARAM>(ligne), 0);
 }
 
 std::string TexteDe(HWND dialogue, int id)
@@ -245,7 +253,7 @@ TEST_F(RecherchePatient, ADoubleClickOnARowChoosesIt)
         SetFocus(GetDlgItem(dialogue, IDC_PRENOM));
         Selectionner(dialogue, 1);
         RECT ligne{};
-        ListView_GetItemRect(Liste(dialogue), 1, &ligne, LVIR_LABEL);
+        SendMessageA(Liste(dialogue), LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&ligne));
         SendMessageA(Liste(dialogue), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ligne.left + 2, ligne.top + 2));
         Cliquer(dialogue, IDCANCEL); // not reached when the double click chose the row
     });
@@ -523,4 +531,225 @@ TEST_F(RecherchePatient, AnEmptyTableGetsASamplePatientThatTheMainWindowOpens)
     EXPECT_EQ(1, message.lParam);
     AfxGetApp()->m_pMainWnd = nullptr;
     principale.DestroyWindow();
+}
+
+TEST_F(RecherchePatient, TheListHasTwelveColumnsAndKeepsTheLayoutChosenWithARow)
+{
+    TPatient dupont = Patient(1, "DUPONT", "Jean");
+    TPatient durand = Patient(2, "DURAND", "Paul");
+    AfxCopyField(durand.NumeroSecu, "172086912345678");
+    AfxCopyField(durand.NumeroFiche, "F-22");
+    AfxCopyField(durand.NumeroODF, "ODF-7");
+    AfxCopyField(durand.PrenomCarte, "PAUL-HENRI");
+    Inserer({dupont, durand});
+    // Social-security number, file number and the card's first name.
+    const std::string disposition = "0;1;3;9,30;8,60;11,100";
+
+    struct Cas {
+        int orthodontie;
+        std::string dossier;
+    };
+    for (const Cas& c : {Cas{0, "F-22"}, Cas{1, "ODF-7"}}) {
+        EcrireApplicationIni("Propriétés\\Modules\\Fiche d'Actes", "GestionOrthodontie", c.orthodontie);
+        EcrireApplicationIni(kSection, "Liste7455", disposition.c_str());
+        std::vector<std::string> ligne;
+        Ouvrir([&](HWND dialogue) {
+            Taper(dialogue, IDC_NOM, "DU");
+            SetFocus(GetDlgItem(dialogue, IDC_PRENOM));
+            for (int colonne = 0; colonne < 3; ++colonne)
+                ligne.push_back(TexteDeCellule(dialogue, 1, colonne));
+            Selectionner(dialogue, 1);
+            Cliquer(dialogue, IDOK);
+        });
+        EXPECT_EQ((std::vector<std::string>{"172086912345678", c.dossier, "PAUL-HENRI"}), ligne) << c.orthodontie;
+        EXPECT_EQ(disposition, std::string(LireApplicationIni(kSection, "Liste7455", ""))) << c.orthodontie;
+    }
+    EcrireApplicationIni("Propriétés\\Modules\\Fiche d'Actes", "GestionOrthodontie", 0);
+
+    // Without a stored layout: five columns, four in the Italian interface,
+    // and the choice stores the default it showed.
+    struct Langue {
+        LANGID langue;
+        std::string premiereCellule;
+        std::string defaut;
+    };
+    for (const Langue& l : {Langue{0x40C, "2", "0;1;5;0,12;1,42;2,64;3,84;4,100"},
+                            Langue{0x410, "DURAND", "0;1;4;1,42;2,64;3,84;4,100"}}) {
+        FixeLangID(l.langue);
+        EcrireApplicationIni(kSection, "Liste7455", "");
+        std::string cellule;
+        Ouvrir([&](HWND dialogue) {
+            Taper(dialogue, IDC_NOM, "DU");
+            SetFocus(GetDlgItem(dialogue, IDC_PRENOM));
+            cellule = TexteDeCellule(dialogue, 1, 0);
+            Selectionner(dialogue, 1);
+            Cliquer(dialogue, IDOK);
+        });
+        EXPECT_EQ(l.premiereCellule, cellule) << std::hex << l.langue;
+        EXPECT_EQ(l.defaut, std::string(LireApplicationIni(kSection, "Liste7455", ""))) << std::hex << l.langue;
+    }
+    FixeLangID(0);
+}
+
+TEST_F(RecherchePatient, TheFamilyButtonListsTheHeadsOfThePatientsLinksAndEveryoneAttached)
+{
+    // 10 heads link 1 of 11 and 12; 20 heads link 2 of 12; 30 heads link 1
+    // of 31; 40 and 41 are attached to nobody.
+    auto lie = [](int numero, const char* prenom, std::uint32_t lien1, std::uint32_t lien2) {
+        TPatient p = Patient(numero, "FAMILLE", prenom);
+        p.NumeroLien1 = lien1;
+        p.NumeroLien2 = lien2;
+        return p;
+    };
+    Inserer({lie(10, "Paul", 0, 0), lie(11, "Lea", 10, 0), lie(12, "Tom", 10, 20), lie(20, "Anne", 0, 0),
+             lie(30, "Max", 0, 0), lie(31, "Eva", 30, 0), lie(40, "Luc", 0, 0), lie(41, "Zoe", 0, 0)});
+    struct Cas {
+        int patient;
+        std::vector<int> famille; // sorted
+        int resultat;
+        bool supprimeAvant = false;
+    };
+    const Cas cas[] = {
+        {30, {30, 31}, IDCANCEL},        // a head: himself and his attached patient
+        {11, {10, 11, 12}, IDCANCEL},    // attached by link 1
+        {12, {10, 11, 12, 20}, IDCANCEL}, // by both links
+        {40, {40}, 40},                  // alone: one row, the dialog ends with him
+        {41, {}, IDCANCEL, true},        // deleted meanwhile: nothing
+    };
+    for (const Cas& c : cas) {
+        std::vector<int> famille;
+        std::string compteur;
+        const int resultat = Ouvrir([&](HWND dialogue) {
+            Taper(dialogue, IDC_NOM, "FAMILLE");
+            SetFocus(GetDlgItem(dialogue, IDC_PRENOM));
+            const std::vector<int> tous = NumerosListes(dialogue);
+            const auto position = std::find(tous.begin(), tous.end(), c.patient) - tous.begin();
+            Selectionner(dialogue, static_cast<int>(position));
+            if (c.supprimeAvant) {
+                ASSERT_EQ(BT_OK, m_patients->GetEqual(0, static_cast<long>(c.patient)));
+                ASSERT_EQ(BT_OK, m_patients->Delete());
+            }
+            SendMessageA(dialogue, WM_COMMAND, MAKEWPARAM(2555, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialogue, 2555)));
+            if (!IsWindow(dialogue) || !IsWindowVisible(dialogue))
+                return;
+            famille = NumerosListes(dialogue);
+            compteur = TexteDe(dialogue, IDC_NOMBRE_TROUVES);
+            Cliquer(dialogue, IDCANCEL);
+        });
+        std::sort(famille.begin(), famille.end());
+        EXPECT_EQ(c.resultat, resultat) << c.patient;
+        if (c.resultat == IDCANCEL) {
+            EXPECT_EQ(c.famille, famille) << c.patient;
+            EXPECT_EQ(std::to_string(c.famille.size()) + " patient(s) trouvé(s)", compteur) << c.patient;
+        }
+    }
+}
+
+namespace {
+
+BOOL CALLBACK ChercherTouche(HWND fenetre, LPARAM parametre)
+{
+    auto* recherche = reinterpret_cast<std::pair<std::string, HWND>*>(parametre);
+    char texte[32] = {};
+    GetWindowTextA(fenetre, texte, sizeof texte);
+    if (recherche->first == texte) {
+        recherche->second = fenetre;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// A key of the on-screen keyboard pressed with the mouse.
+bool PresserTouche(HWND clavier, const std::string& touche)
+{
+    std::pair<std::string, HWND> recherche{touche, nullptr};
+    EnumChildWindows(clavier, ChercherTouche, reinterpret_cast<LPARAM>(&recherche));
+    if (!recherche.second)
+        return false;
+    SendMessageA(recherche.second, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(recherche.second, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    return true;
+}
+
+RECT RectDansLeDialogue(HWND dialogue, int id)
+{
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialogue, id), &r);
+    MapWindowPoints(nullptr, dialogue, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool Visible(HWND dialogue, int id) { return (GetWindowLongA(GetDlgItem(dialogue, id), GWL_STYLE) & WS_VISIBLE) != 0; }
+
+} // namespace
+
+TEST_F(RecherchePatient, TheOnScreenKeyboardTypesIntoTheNameFieldAndTheListMakesRoomForIt)
+{
+    Inserer({Patient(1, "DUPONT"), Patient(2, "DURAND"), Patient(3, "MARTIN")});
+    EcrireApplicationIni(kSection, "AvecSon", 0);
+    EcrireApplicationIni(kSection, "ClavierVisible", 1);
+    struct Etat {
+        bool clavierVisible = false;
+        long basListe = 0, hautBouton = 0;
+        bool cacherVisible = false, montrerVisible = false;
+    };
+    auto releve = [](HWND dialogue, int bouton) {
+        Etat e;
+        e.clavierVisible = Visible(dialogue, 7472);
+        e.basListe = RectDansLeDialogue(dialogue, IDC_LISTE).bottom;
+        e.hautBouton = RectDansLeDialogue(dialogue, bouton).top;
+        e.cacherVisible = Visible(dialogue, 7471);
+        e.montrerVisible = Visible(dialogue, 7470);
+        return e;
+    };
+    Etat ouvert, cache;
+    std::vector<int> trouves;
+    std::string tape;
+    bool toucheTrouvee = false;
+    Ouvrir([&](HWND dialogue) {
+        ouvert = releve(dialogue, 7471);
+        SetFocus(GetDlgItem(dialogue, IDC_NOM));
+        toucheTrouvee = PresserTouche(GetDlgItem(dialogue, 7472), "D") && PresserTouche(GetDlgItem(dialogue, 7472), "U") &&
+                        PresserTouche(GetDlgItem(dialogue, 7472), "Entrée");
+        tape = TexteDe(dialogue, IDC_NOM);
+        trouves = NumerosListes(dialogue);
+        SendMessageA(dialogue, WM_COMMAND, MAKEWPARAM(7471, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialogue, 7471)));
+        cache = releve(dialogue, 7470);
+        Cliquer(dialogue, IDCANCEL);
+    });
+    ASSERT_TRUE(toucheTrouvee);
+    EXPECT_TRUE(ouvert.clavierVisible);
+    EXPECT_TRUE(ouvert.cacherVisible);
+    EXPECT_FALSE(ouvert.montrerVisible);
+    EXPECT_EQ(ouvert.hautBouton - 2, ouvert.basListe);
+    // Enter on the keyboard left the field, which searched.
+    EXPECT_EQ("DU", tape);
+    EXPECT_EQ((std::vector<int>{1, 2}), trouves);
+    EXPECT_FALSE(cache.clavierVisible);
+    EXPECT_TRUE(cache.montrerVisible);
+    EXPECT_EQ(cache.hautBouton - 2, cache.basListe);
+    EXPECT_EQ(0, LireApplicationIni(kSection, "ClavierVisible", 1));
+}
+
+TEST_F(RecherchePatient, WithoutTheKeyboardLibraryOnlyTheButtonsAndTheListMove)
+{
+    const std::string bibliotheque = BinPath("KeyPad.dll");
+    const std::string ecartee = bibliotheque + ".ecartee";
+    ASSERT_TRUE(MoveFileExA(bibliotheque.c_str(), ecartee.c_str(), MOVEFILE_REPLACE_EXISTING));
+    Inserer({Patient(1, "DUPONT")});
+    EcrireApplicationIni(kSection, "ClavierVisible", 0);
+    int enfantsDuClavier = -1;
+    long basListe = 0, hautBouton = 0;
+    bool montrerVisible = false;
+    Ouvrir([&](HWND dialogue) {
+        enfantsDuClavier = GetWindow(GetDlgItem(dialogue, 7472), GW_CHILD) ? 1 : 0;
+        basListe = RectDansLeDialogue(dialogue, IDC_LISTE).bottom;
+        hautBouton = RectDansLeDialogue(dialogue, 7470).top;
+        montrerVisible = Visible(dialogue, 7470);
+        Cliquer(dialogue, IDCANCEL);
+    });
+    MoveFileExA(ecartee.c_str(), bibliotheque.c_str(), MOVEFILE_REPLACE_EXISTING);
+    EXPECT_EQ(0, enfantsDuClavier);
+    EXPECT_TRUE(montrerVisible);
+    EXPECT_EQ(hautBouton - 2, basListe);
 }

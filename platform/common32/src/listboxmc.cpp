@@ -150,17 +150,18 @@ BOOL CQLListBoxMC::AppliqueDisposition(const char* disposition)
 {
     const CString texte = disposition ? disposition : "";
     int nombre = 0;
-    if (!LireEntier(SousChaine(texte, 2, ';'), nombre) || nombre != GetNombreColonnes() || nombre == 0)
+    // A layout shows some of the columns, each at most once.
+    if (!LireEntier(SousChaine(texte, 2, ';'), nombre) || nombre > GetNombreColonnes() || nombre == 0)
         return FALSE;
     std::vector<int> ordre, bords;
-    std::vector<bool> vue(static_cast<size_t>(nombre), false);
+    std::vector<bool> vue(static_cast<size_t>(GetNombreColonnes()), false);
     int precedent = 0;
     for (int i = 0; i < nombre; ++i) {
         const CString paire = SousChaine(texte, kChampsDeTete + i, ';');
         int colonne = 0, bord = 0;
         if (!LireEntier(SousChaine(paire, 0, ','), colonne) || !LireEntier(SousChaine(paire, 1, ','), bord))
             return FALSE;
-        if (colonne >= nombre || vue[static_cast<size_t>(colonne)] || bord < precedent || bord > 100)
+        if (colonne >= GetNombreColonnes() || vue[static_cast<size_t>(colonne)] || bord < precedent || bord > 100)
             return FALSE;
         vue[static_cast<size_t>(colonne)] = true;
         ordre.push_back(colonne);
@@ -178,7 +179,7 @@ BOOL CQLListBoxMC::AppliqueDisposition(const char* disposition)
 CString CQLListBoxMC::DonneDisposition() const
 {
     CString texte;
-    texte.Format("0;1;%d", GetNombreColonnes());
+    texte.Format("0;1;%d", static_cast<int>(m_ordre.size()));
     for (size_t i = 0; i < m_ordre.size(); ++i) {
         CString paire;
         paire.Format(";%d,%d", m_ordre[i], m_bords[i]);
