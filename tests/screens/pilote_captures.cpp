@@ -4,6 +4,8 @@
 //                                    logs in, opens the patient and the
 //                                    patient record module, on that tab
 //                                    of its sheet (counted from 0)
+//   pilote_captures recherche <text> logs in, opens the patient search and
+//                                    searches the surnames starting so
 //   pilote_captures numero <patient> the same, then modification and the
 //                                    file-number dialog of the identity page
 //   pilote_captures liaisons [id]    logs in, opens the link settings dialog
@@ -30,6 +32,8 @@ constexpr char kClassePrincipale[] = "FENETRE_QUARTELIS32";
 constexpr UINT kCommandeDossierPatient = 30036;
 constexpr UINT kCommandeParametresLiaisons = 32812;
 constexpr int kBoutonNumeroDossier = 10108;
+constexpr UINT kActionRecherchePatient = 24527;
+constexpr int kChampNom = 7451;
 
 struct TRechercheControle {
     int id;
@@ -172,6 +176,21 @@ int main(int argc, char** argv)
         if (OuvrirSession(pid, processus)) {
             OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
             if (argc <= 3 || ChoisirOnglet(principale, std::atoi(argv[3]))) {
+                AttendreAffichage(principale);
+                statut = 0;
+            }
+        }
+    } else if (scene == "recherche" && argc > 2) {
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, kActionRecherchePatient, 0);
+            if (RemoteDialog recherche = WaitForRemoteDialog(pid, processus, 10000)) {
+                // Typed into the name field, then Enter, which leaves the
+                // field and so searches.
+                HWND nom = GetDlgItem(recherche.hwnd, kChampNom);
+                for (const char* c = argv[2]; *c; ++c)
+                    SendMessageA(nom, WM_CHAR, static_cast<unsigned char>(*c), 1);
+                SendMessageA(recherche.hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(recherche.hwnd, IDOK)));
                 AttendreAffichage(principale);
                 statut = 0;
             }

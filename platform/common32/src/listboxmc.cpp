@@ -96,10 +96,21 @@ void CQLListBoxMC::PositionneLeTitre()
     ::GetClientRect(m_hWnd, &client);
     const int largeur = client.right - client.left;
 
-    // The columns' positions as tab stops, in dialog units of the list.
+    // The columns' positions as tab stops, which a list counts in quarters
+    // of the average character width of its own font.
     std::vector<int> arrets;
-    const LONG unites = ::GetDialogBaseUnits();
-    const int unitesX = LOWORD(unites) ? LOWORD(unites) : 1;
+    int unitesX = 1;
+    if (HDC dc = ::GetDC(m_hWnd)) {
+        HGDIOBJ ancienne = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
+        static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+        SIZE taille{};
+        if (::GetTextExtentPoint32A(dc, kAlphabet, 52, &taille) && taille.cx > 0)
+            unitesX = (taille.cx / 26 + 1) / 2;
+        ::SelectObject(dc, ancienne);
+        ::ReleaseDC(m_hWnd, dc);
+    }
+    if (unitesX < 1)
+        unitesX = 1;
     for (size_t i = 0; i + 1 < m_bords.size(); ++i)
         arrets.push_back(largeur * m_bords[i] / 100 * 4 / unitesX);
     if (!arrets.empty())
