@@ -114,6 +114,10 @@ BOOL CQUARTELIS32App::InitInstance()
 
     AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CQUARTELIS32Doc),
                                           RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CQUARTELIS32View)));
+    // The frame is shown once, maximised, when the new document shows it:
+    // shown in the start's own state first, it would be laid out and drawn
+    // at that size, then again maximised.
+    m_nCmdShow = SW_SHOWMAXIMIZED;
     OnFileNew();
     auto* cadre = dynamic_cast<CMainFrame*>(m_pMainWnd);
     if (!cadre) {
