@@ -6,3 +6,4 @@
 #include "afx_ui_controls_basic.h"
 #include "afx_ui_controls_common.h"
 #include "afx_ui_controls_list.h"
+#include "afx_ui_controls_hotkey.h"

@@ -26,6 +26,10 @@ class CPropertySheet;
 // Ids of the sheet's own windows.
 #define AFX_IDC_TAB_CONTROL 0x3020
 #define ID_APPLY_NOW 0x3021
+// Buttons of a sheet in wizard mode (SetWizardMode).
+#define ID_WIZBACK 0x3023
+#define ID_WIZNEXT 0x3024
+#define ID_WIZFINISH 0x3025
 
 class AFX_API CPropertyPage : public CDialog {
     DECLARE_DYNAMIC(CPropertyPage)
@@ -42,6 +46,11 @@ public:
     virtual BOOL OnApply();
     virtual void OnReset();
     virtual BOOL OnQueryCancel();
+    // Wizard mode: Back and Next answer 0 to move to the previous or next
+    // page, -1 to stay; Finish answers FALSE to keep the wizard open.
+    virtual LRESULT OnWizardBack();
+    virtual LRESULT OnWizardNext();
+    virtual BOOL OnWizardFinish();
     void OnOK() override;
     void OnCancel() override;
 
@@ -96,8 +105,16 @@ public:
     void SetTitle(LPCSTR lpszText, UINT nStyle = 0);
     CString GetTitle() const { return m_strCaption; }
 
-    // Modal run: IDOK or IDCANCEL (-1 when it could not open).
+    // Modal run: IDOK or IDCANCEL (-1 when it could not open); in wizard mode
+    // ID_WIZFINISH or IDCANCEL.
     virtual INT_PTR DoModal();
+
+    // Wizard mode, set before the window exists: no tabs, the pages in
+    // order with Back, Next, Finish and Cancel buttons (PSH_WIZARD).
+    void SetWizardMode();
+    BOOL IsWizard() const { return (m_psh.dwFlags & PSH_WIZARD) != 0; }
+    // PSWIZB_BACK, PSWIZB_NEXT, PSWIZB_FINISH: the buttons enabled.
+    void SetWizardButtons(DWORD dwFlags);
     // Modeless window. dwStyle -1: a popup window with a caption; with
     // WS_CHILD: a child window of pParentWnd without buttons.
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
@@ -154,6 +171,9 @@ private:
     void CancelSheet();
     CSize PageSizeOf(CPropertyPage* pPage) const;
     void UpdateApplyButton();
+    void BuildWizardButtons();
+    void ResetWizardButtons(int nPage);
+    BOOL OnWizardCommand(UINT nId);
 
     std::vector<CPropertyPage*> m_pages;
     mutable CTabCtrl m_tabCtrl;

@@ -2,6 +2,7 @@
 #include "ui_dialog_template.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -395,14 +396,18 @@ void CPropertySheet::BuildSheet()
 {
     m_hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     CRect none(0, 0, 10, 10);
-    m_tabCtrl.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_TABS | TCS_SINGLELINE, none, this,
+    // A wizard shows its pages in order, without tabs.
+    const DWORD visible = IsWizard() ? 0 : WS_VISIBLE;
+    m_tabCtrl.Create(WS_CHILD | visible | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_TABS | TCS_SINGLELINE, none, this,
                      AFX_IDC_TAB_CONTROL);
     if (m_hFont)
         m_tabCtrl.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), FALSE);
     for (int i = 0; i < GetPageCount(); ++i)
         m_tabCtrl.InsertItem(i, m_pages[static_cast<size_t>(i)]->GetCaption());
 
-    if (!m_bModeless) {
+    if (!m_bModeless && IsWizard()) {
+        BuildWizardButtons();
+    } else if (!m_bModeless) {
         struct Button {
             int id;
             const char* text;
@@ -478,7 +483,10 @@ void CPropertySheet::LayoutSheet()
         CRect gap = DialogUnits(m_hWnd, 0, 0, 4, 4);
         int top = tab.bottom + gap.Height() + 2;
         int right = tab.right;
-        const int ids[] = {ID_APPLY_NOW, IDCANCEL, IDOK};
+        static const int kIdsFeuille[] = {ID_APPLY_NOW, IDCANCEL, IDOK};
+        static const int kIdsAssistant[] = {IDCANCEL, ID_WIZFINISH, ID_WIZNEXT, ID_WIZBACK};
+        const std::span<const int> ids =
+            IsWizard() ? std::span<const int>(kIdsAssistant) : std::span<const int>(kIdsFeuille);
         for (int id : ids) {
             HWND hWnd = ::GetDlgItem(m_hWnd, id);
             if (!hWnd)
@@ -525,6 +533,8 @@ BOOL CPropertySheet::ActivatePage(int nPage)
         return FALSE;
     if (!page->m_hWnd && !CreatePageWindow(page))
         return FALSE;
+    if (IsWizard())
+        ResetWizardButtons(nPage);
     if (!page->OnSetActive())
         return FALSE;
     CPropertyPage* previous = GetPage(m_nActivePage);
@@ -659,6 +669,8 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     if (HIWORD(wParam) != BN_CLICKED)
         return FALSE;
+    if (IsWizard() && OnWizardCommand(LOWORD(wParam)))
+        return TRUE;
     switch (LOWORD(wParam)) {
     case IDOK:
         if (m_bModeless)
@@ -703,7 +715,7 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
     if (!m_hWnd || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
     // Ctrl+Tab and Ctrl+PgDn go to the next page, with Shift or PgUp back.
-    if (pMsg->message == WM_KEYDOWN && (::GetKeyState(VK_CONTROL) & 0x8000) && GetPageCount() > 1 &&
+    if (pMsg->message == WM_KEYDOWN && !IsWizard() && (::GetKeyState(VK_CONTROL) & 0x8000) && GetPageCount() > 1 &&
         (pMsg->wParam == VK_TAB || pMsg->wParam == VK_NEXT || pMsg->wParam == VK_PRIOR)) {
         bool back = pMsg->wParam == VK_PRIOR || (pMsg->wParam == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
         int count = GetPageCount();

@@ -17,6 +17,10 @@ class CObjLigneMC {
 public:
     virtual ~CObjLigneMC() = default;
     virtual CString TexteColonne(int nColonne) const = 0;
+    // The row's own check state for a list with a check cell: -1 when the
+    // object keeps none (the list keeps it then), else 0 or 1.
+    virtual int EtatCoche() const { return -1; }
+    virtual void FixeEtatCoche(BOOL) {}
 };
 
 class CQLListBoxMC : public CListBox {
@@ -67,12 +71,45 @@ public:
     // Empties the list and frees its row objects.
     void ViderLaListe();
 
+    // Columns set up by number: nColonnes untitled columns, the first
+    // nColonnesAffichees of them shown and sharing the width until a layout
+    // is applied. AlloueArray empties the rows and shows every column evenly.
+    void InitListe(int nColonnes, int nColonnesAffichees);
+    void AlloueArray();
+    void FixeTitreColonne(int nColonne, const char* titre);
+    void FixeFormatColonne(int nColonne, int nValeur1, int nValeur2);
+
+    // A check cell in front of the columns of an owner-drawn list: the type
+    // ("A": a square box), the margin around the box and the box's inner
+    // size, in pixels. A click in the cell or the space bar on the selected
+    // row turns the check over and tells the owner with WMU_CLIC_LISTE.
+    void FixeFormatDeCheck(const char* type, int nMarge, int nTaille);
+    BOOL AvecCaseACocher() const { return m_bCaseACocher; }
+    BOOL IsCaseCochee(int nLigne) const;
+    void CocheCase(int nLigne, BOOL bCochee);
+    // The check cell of a row, in the list's client coordinates (empty when
+    // the list has none or the row does not exist).
+    CRect RectDeCheck(int nLigne) const;
+
+    // A value of the caller's kept with a row (0 until set).
+    void FixeDonneeLigne(int nLigne, DWORD_PTR donnee);
+    DWORD_PTR DonneeLigne(int nLigne) const;
+
+    // The title row's window, nullptr until PositionneLeTitre made it.
+    HWND FenetreTitre() const { return m_hTitre; }
+
+    // Owner-drawn lists: the check cell, then each shown column's text
+    // between its edges.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
     // The list option of the column descriptors' owner (1 for the lists of
     // the patient record).
     int m_nOption = 0;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Turns the row's check over and tells the owner.
+    void BasculeCase(int nLigne);
 
 private:
     struct TColonne {
@@ -86,7 +123,12 @@ private:
     struct TLigne {
         std::vector<CString> textes;
         std::unique_ptr<CObjLigneMC> objet;
+        BOOL coche = FALSE;
+        DWORD_PTR donnee = 0;
     };
+    const TLigne* Ligne(int nLigne) const;
+    int LargeurDeCheck() const;
+    void DispositionEgale(int nColonnesAffichees);
     CString TexteAffiche(const TLigne& ligne) const;
     int AjouterLigneInterne(std::unique_ptr<TLigne> ligne);
     CString CleDeLaListe() const;
@@ -98,4 +140,7 @@ private:
     int m_bAvecTitre = 0;
     int m_bTitreCliquable = 0;
     HWND m_hTitre = nullptr;
+    BOOL m_bCaseACocher = FALSE;
+    int m_nMargeCheck = 0;
+    int m_nTailleCheck = 0;
 };

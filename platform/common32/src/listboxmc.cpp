@@ -66,14 +66,170 @@ int CQLListBoxMC::AjouterColonne(const char* titre, int nValeur1, int nValeur2, 
 {
     m_colonnes.push_back({titre ? titre : "", nValeur1, nValeur2, nOffset, nLongueur, format});
     // Until a layout is applied the columns share the width evenly.
+    DispositionEgale(GetNombreColonnes());
+    return GetNombreColonnes() - 1;
+}
+
+void CQLListBoxMC::DispositionEgale(int nColonnesAffichees)
+{
     const int n = GetNombreColonnes();
+    const int affichees = nColonnesAffichees < 1 ? 1 : (nColonnesAffichees > n ? n : nColonnesAffichees);
     m_ordre.clear();
     m_bords.clear();
-    for (int i = 0; i < n; ++i) {
+    if (n == 0)
+        return;
+    for (int i = 0; i < affichees; ++i) {
         m_ordre.push_back(i);
-        m_bords.push_back((i + 1) * 100 / n);
+        m_bords.push_back((i + 1) * 100 / affichees);
     }
-    return n - 1;
+}
+
+void CQLListBoxMC::InitListe(int nColonnes, int nColonnesAffichees)
+{
+    m_colonnes.clear();
+    for (int i = 0; i < nColonnes; ++i)
+        m_colonnes.push_back({CString(), 0, 0, -1, 0, FORMAT_TEXTE});
+    DispositionEgale(nColonnesAffichees);
+}
+
+void CQLListBoxMC::AlloueArray()
+{
+    ViderLaListe();
+    DispositionEgale(GetNombreColonnes());
+}
+
+void CQLListBoxMC::FixeTitreColonne(int nColonne, const char* titre)
+{
+    if (nColonne >= 0 && nColonne < GetNombreColonnes())
+        m_colonnes[static_cast<size_t>(nColonne)].titre = titre ? titre : "";
+}
+
+void CQLListBoxMC::FixeFormatColonne(int nColonne, int nValeur1, int nValeur2)
+{
+    if (nColonne < 0 || nColonne >= GetNombreColonnes())
+        return;
+    m_colonnes[static_cast<size_t>(nColonne)].valeur1 = nValeur1;
+    m_colonnes[static_cast<size_t>(nColonne)].valeur2 = nValeur2;
+}
+
+void CQLListBoxMC::FixeFormatDeCheck(const char* type, int nMarge, int nTaille)
+{
+    m_bCaseACocher = type && *type;
+    m_nMargeCheck = nMarge < 0 ? 0 : nMarge;
+    m_nTailleCheck = nTaille < 0 ? 0 : nTaille;
+}
+
+int CQLListBoxMC::LargeurDeCheck() const
+{
+    // The box's frame and tick take a few pixels around its inner size.
+    return m_bCaseACocher ? 2 * m_nMargeCheck + m_nTailleCheck + 5 : 0;
+}
+
+const CQLListBoxMC::TLigne* CQLListBoxMC::Ligne(int nLigne) const
+{
+    if (!m_hWnd || nLigne < 0 || nLigne >= GetCount())
+        return nullptr;
+    return static_cast<const TLigne*>(GetItemDataPtr(nLigne));
+}
+
+BOOL CQLListBoxMC::IsCaseCochee(int nLigne) const
+{
+    const TLigne* ligne = Ligne(nLigne);
+    if (!ligne)
+        return FALSE;
+    if (ligne->objet && ligne->objet->EtatCoche() >= 0)
+        return ligne->objet->EtatCoche() != 0;
+    return ligne->coche;
+}
+
+void CQLListBoxMC::CocheCase(int nLigne, BOOL bCochee)
+{
+    auto* ligne = const_cast<TLigne*>(Ligne(nLigne));
+    if (!ligne)
+        return;
+    if (ligne->objet && ligne->objet->EtatCoche() >= 0)
+        ligne->objet->FixeEtatCoche(bCochee ? TRUE : FALSE);
+    else
+        ligne->coche = bCochee ? TRUE : FALSE;
+    RECT rect{};
+    if (GetItemRect(nLigne, &rect) != LB_ERR)
+        ::InvalidateRect(m_hWnd, &rect, FALSE);
+}
+
+void CQLListBoxMC::BasculeCase(int nLigne)
+{
+    if (!Ligne(nLigne))
+        return;
+    CocheCase(nLigne, !IsCaseCochee(nLigne));
+    if (HWND parent = ::GetParent(m_hWnd))
+        ::SendMessageA(parent, WMU_CLIC_LISTE, static_cast<WPARAM>(::GetDlgCtrlID(m_hWnd)), nLigne);
+}
+
+CRect CQLListBoxMC::RectDeCheck(int nLigne) const
+{
+    RECT ligne{};
+    if (!m_bCaseACocher || !Ligne(nLigne) || GetItemRect(nLigne, &ligne) == LB_ERR)
+        return CRect();
+    const int cote = m_nTailleCheck + 5;
+    const int haut = ligne.top + ((ligne.bottom - ligne.top) - cote) / 2;
+    return CRect(ligne.left + m_nMargeCheck, haut, ligne.left + m_nMargeCheck + cote, haut + cote);
+}
+
+void CQLListBoxMC::FixeDonneeLigne(int nLigne, DWORD_PTR donnee)
+{
+    if (auto* ligne = const_cast<TLigne*>(Ligne(nLigne)))
+        ligne->donnee = donnee;
+}
+
+DWORD_PTR CQLListBoxMC::DonneeLigne(int nLigne) const
+{
+    const TLigne* ligne = Ligne(nLigne);
+    return ligne ? ligne->donnee : 0;
+}
+
+void CQLListBoxMC::DrawItem(LPDRAWITEMSTRUCT dessin)
+{
+    if (!dessin || !m_hWnd)
+        return;
+    HDC dc = dessin->hDC;
+    RECT rect = dessin->rcItem;
+    if (static_cast<int>(dessin->itemID) < 0 || static_cast<int>(dessin->itemID) >= GetCount()) {
+        if (dessin->itemState & ODS_FOCUS)
+            ::DrawFocusRect(dc, &rect);
+        return;
+    }
+    const int n = static_cast<int>(dessin->itemID);
+    const bool choisie = (dessin->itemState & ODS_SELECTED) != 0;
+    const bool active = ::IsWindowEnabled(m_hWnd) != FALSE;
+    ::FillRect(dc, &rect, ::GetSysColorBrush(choisie ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const COLORREF ancienneCouleur =
+        ::SetTextColor(dc, ::GetSysColor(!active ? COLOR_GRAYTEXT : (choisie ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT)));
+    const int ancienFond = ::SetBkMode(dc, TRANSPARENT);
+
+    int gauche = rect.left;
+    if (m_bCaseACocher) {
+        const int cote = m_nTailleCheck + 5;
+        const int haut = rect.top + ((rect.bottom - rect.top) - cote) / 2;
+        const UINT etat = DFCS_BUTTONCHECK | (IsCaseCochee(n) ? DFCS_CHECKED : 0) | (active ? 0 : DFCS_INACTIVE);
+        RECT boite{rect.left + m_nMargeCheck, haut, rect.left + m_nMargeCheck + cote, haut + cote};
+        ::DrawFrameControl(dc, &boite, DFC_BUTTON, etat);
+        gauche += LargeurDeCheck();
+    }
+    const int largeur = rect.right - gauche;
+    int precedent = 0;
+    for (size_t i = 0; i < m_ordre.size() && i < m_bords.size(); ++i) {
+        RECT cellule{gauche + largeur * precedent / 100 + 2, rect.top, gauche + largeur * m_bords[i] / 100 - 2,
+                     rect.bottom};
+        precedent = m_bords[i];
+        if (cellule.right <= cellule.left)
+            continue;
+        const CString texte = TexteCellule(n, m_ordre[i]);
+        ::DrawTextA(dc, texte, -1, &cellule, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    ::SetBkMode(dc, ancienFond);
+    ::SetTextColor(dc, ancienneCouleur);
+    if (dessin->itemState & ODS_FOCUS)
+        ::DrawFocusRect(dc, &rect);
 }
 
 CString CQLListBoxMC::TitreColonne(int nColonne) const
@@ -112,7 +268,7 @@ void CQLListBoxMC::PositionneLeTitre()
     if (unitesX < 1)
         unitesX = 1;
     for (size_t i = 0; i + 1 < m_bords.size(); ++i)
-        arrets.push_back(largeur * m_bords[i] / 100 * 4 / unitesX);
+        arrets.push_back((LargeurDeCheck() + (largeur - LargeurDeCheck()) * m_bords[i] / 100) * 4 / unitesX);
     if (!arrets.empty())
         ::SendMessageA(m_hWnd, LB_SETTABSTOPS, arrets.size(), reinterpret_cast<LPARAM>(arrets.data()));
 
@@ -130,9 +286,11 @@ void CQLListBoxMC::PositionneLeTitre()
     }
     while (::SendMessageA(m_hTitre, HDM_GETITEMCOUNT, 0, 0) > 0)
         ::SendMessageA(m_hTitre, HDM_DELETEITEM, 0, 0);
+    // The check cell stands in front of the columns: the first title covers it.
+    const int debut = LargeurDeCheck();
     int gauche = 0;
     for (size_t i = 0; i < m_ordre.size(); ++i) {
-        const int droite = largeur * m_bords[i] / 100;
+        const int droite = debut + (largeur - debut) * m_bords[i] / 100;
         CString titre = TitreColonne(m_ordre[i]);
         HDITEMA item{};
         item.mask = HDI_TEXT | HDI_WIDTH;
@@ -299,6 +457,22 @@ void CQLListBoxMC::ViderLaListe()
 
 LRESULT CQLListBoxMC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_bCaseACocher && m_hWnd && ::IsWindowEnabled(m_hWnd)) {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
+            const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const LRESULT trouve = ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, lParam);
+            const int ligne = HIWORD(trouve) ? -1 : static_cast<int>(LOWORD(trouve));
+            RECT rect{};
+            if (ligne >= 0 && GetItemRect(ligne, &rect) != LB_ERR && point.x < rect.left + LargeurDeCheck()) {
+                const LRESULT resultat = CListBox::WindowProc(message, wParam, lParam);
+                BasculeCase(ligne);
+                return resultat;
+            }
+        } else if (message == WM_KEYDOWN && wParam == VK_SPACE) {
+            BasculeCase(GetCurSel());
+            return 0;
+        }
+    }
     const LRESULT resultat = CListBox::WindowProc(message, wParam, lParam);
     if (message == WM_LBUTTONUP && m_hWnd) {
         const int ligne = GetCurSel();

@@ -1,6 +1,5 @@
 #pragma once
-// The suite's property sheet and page bases, with the ready-made colour and
-// font pages.
+// The suite's property sheet and page bases.
 
 #include "afx.h"
 #include "panels_api.h"
@@ -44,24 +43,4 @@ public:
     void OnOk();
 };
 
-// A page that edits one colour.
-class PANELS_API CQLColorPropertyPage : public CQLPropertyPage {
-public:
-    explicit CQLColorPropertyPage(UINT nIDTemplate, COLORREF couleur = RGB(0, 0, 0));
-    COLORREF GetCouleur() const { return m_couleur; }
-    void SetCouleur(COLORREF couleur) { m_couleur = couleur; }
-
-private:
-    COLORREF m_couleur;
-};
-
-// A page that edits one font.
-class PANELS_API CQLFontPropertyPage : public CQLPropertyPage {
-public:
-    explicit CQLFontPropertyPage(UINT nIDTemplate, const LOGFONTA* policeInitiale = nullptr);
-    const LOGFONTA& GetPolice() const { return m_police; }
-    void SetPolice(const LOGFONTA& police) { m_police = police; }
-
-private:
-    LOGFONTA m_police{};
-};
+// The ready-made colour and font pages: QLColorPropertyPage.h, QLFontPropertyPage.h.

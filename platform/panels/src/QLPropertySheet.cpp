@@ -57,14 +57,3 @@ void CQLPropertySheet::OnOk()
         if (auto* page = dynamic_cast<CQLPropertyPage*>(GetPage(i)); page && page->m_hWnd)
             page->OnOk();
 }
-
-CQLColorPropertyPage::CQLColorPropertyPage(UINT nIDTemplate, COLORREF couleur)
-    : CQLPropertyPage(nIDTemplate), m_couleur(couleur)
-{
-}
-
-CQLFontPropertyPage::CQLFontPropertyPage(UINT nIDTemplate, const LOGFONTA* policeInitiale) : CQLPropertyPage(nIDTemplate)
-{
-    if (policeInitiale)
-        m_police = *policeInitiale;
-}
