@@ -10,6 +10,7 @@
 #include "common32.h"
 #include "datastore.h"
 #include "informe_codes.h"
+#include "pages/PhotoPatient.h"
 #include "pages/NotePatient.h"
 #include "qx_ids.h"
 #include "wmu_messages.h"
@@ -224,12 +225,18 @@ LRESULT CDlgModuleDEtatCivil::OnWMUSERInformeModule(WPARAM wParam, LPARAM lParam
     } else if (wParam == INFORME_PARAMETRES_MODIFIES && ReaffichePourLeParametre(lParam)) {
         if (!EnEdition())
             Redessiner();
+    } else if (wParam == INFORME_PARAMETRES_MODIFIES && lParam == PARAM_MUTUELLES) {
+        if (m_pSheet && m_pSheet->PageCreee(2))
+            m_pSheet->m_page2.ReselectionneMutuelles();
+    } else if (wParam == INFORME_PARAMETRES_MODIFIES && lParam == PARAM_REGIMES) {
+        if (m_pSheet && m_pSheet->PageCreee(2))
+            m_pSheet->m_page2.ReselectionneRegime();
     } else if (wParam == INFORME_REDESSINER && m_hWnd) {
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
     }
-    // The insurers, schemes, picked pathologies and allergies, questionnaire
-    // and appointments notices are for the pages that show them; they take
-    // them once they have those lists.
+    // The picked pathologies and allergies, questionnaire and appointments
+    // notices are for the pages that show them; they take them once they
+    // have those lists.
     return 0;
 }
 
@@ -303,10 +310,15 @@ LRESULT CDlgModuleDEtatCivil::OnLBActionMODIFIER()
 
 LRESULT CDlgModuleDEtatCivil::OnLBActionENREGISTRER()
 {
+    m_nPatientARouvrir = 0;
     if (UpdateData(TRUE)) {
-        // The identity photo is stored with it once the identity page has one.
+        // The picture chosen on the identity page becomes the patient's photo.
+        SaveIdenticalPhoto();
         DesactiveLaSaisie();
         m_nDlgMode = 1;
+        if (m_nPatientARouvrir != 0)
+            PosterPrincipale(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(m_nPatientARouvrir), 1);
+        m_nPatientARouvrir = 0;
     } else {
         AfxMessageBox("Les données ne sont pas validées.");
     }

@@ -71,4 +71,8 @@ private:
     CQLListBoxMC m_listeReponses;
     UINT32 m_nBilanChoisi = 0;
     CString m_strDocument;
+    // The patient the shell reopens once the save has ended: posted only
+    // after the photo step, whose messages must not let the reopening run
+    // while the record is still being entered.
+    long m_nPatientARouvrir = 0;
 };

@@ -103,7 +103,7 @@ BOOL CDlgModuleDEtatCivil::EnregistrerModification()
     g_NoteAEcrire.reset();
     const long numero = g_Patient.Numero;
     EnvoyerPrincipale(WMU_INFORME_MODULE, INFORME_PATIENT_MODIFIE, numero);
-    PosterPrincipale(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(numero), 1);
+    m_nPatientARouvrir = numero;
     return TRUE;
 }
 
@@ -144,6 +144,6 @@ BOOL CDlgModuleDEtatCivil::EnregistrerNouveauDossier()
     }
     g_Patient.Numero = nouveau.Numero;
     g_Preparations = TPreparationsNouveauPatient{};
-    PosterPrincipale(WMU_OUVRIR_PATIENT, static_cast<WPARAM>(nouveau.Numero), 1);
+    m_nPatientARouvrir = nouveau.Numero;
     return TRUE;
 }

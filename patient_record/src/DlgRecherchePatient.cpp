@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DroitsDuModule.h"
 #include "EtatDuModule.h"
+#include "dialogs/DialogNouveau.h"
 #include "PatientChoisi.h"
 #include "common32.h"
 #include "wmu_messages.h"
@@ -139,6 +141,7 @@ BEGIN_MESSAGE_MAP(CDlgRecherchePatient, CQLDialogBase)
     ON_LBN_SETFOCUS(IDC_LISTE, &CDlgRecherchePatient::OnSetfocusListe)
     ON_LBN_DBLCLK(IDC_LISTE, &CDlgRecherchePatient::OnDblclkListe)
     ON_BN_CLICKED(IDC_FAMILLE, &CDlgRecherchePatient::OnBoutonFamille)
+    ON_BN_CLICKED(IDC_NOUVEAU_PATIENT, &CDlgRecherchePatient::OnBoutonNouveauPatient)
     ON_EN_KILLFOCUS(IDC_PRENOM, &CDlgRecherchePatient::OnKillfocusPrenom)
     ON_EN_KILLFOCUS(IDC_NOM, &CDlgRecherchePatient::OnKillfocusNom)
     ON_EN_KILLFOCUS(IDC_TELEPHONE, &CDlgRecherchePatient::OnKillfocusTelephone)
@@ -210,11 +213,9 @@ BOOL CDlgRecherchePatient::OnInitDialog()
         m_nModeAppel = 0;
     std::memset(&g_PatientChoisi, 0, sizeof g_PatientChoisi);
 
-    // The new-patient dialog belongs to the call modes from 10 on; it is not
-    // part of this library yet, so its button stays disabled there.
+    // The new-patient dialog belongs to the call modes from 10 on.
     if (CWnd* nouveau = GetDlgItem(IDC_NOUVEAU_PATIENT)) {
         nouveau->SetWindowText(QLLoadString(IDC_NOUVEAU_PATIENT));
-        nouveau->EnableWindow(FALSE);
         if (m_nModeAppel < 10)
             nouveau->ShowWindow(SW_HIDE);
     }
@@ -496,6 +497,17 @@ void CDlgRecherchePatient::OnBoutonFamille()
         }
     }
     FinDeListe();
+}
+
+void CDlgRecherchePatient::OnBoutonNouveauPatient()
+{
+    if (!DroitDuModule(29, 1, true))
+        return;
+    // The new patient is stored by that dialog and left where the callers
+    // of the search read a choice; nothing of this list is taken.
+    CDialogNouveau nouveau(nullptr);
+    if (nouveau.DoModal() == IDOK)
+        CDialog::OnOK();
 }
 
 BOOL CDlgRecherchePatient::PreTranslateMessage(MSG* pMsg)

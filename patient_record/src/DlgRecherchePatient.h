@@ -61,6 +61,7 @@ protected:
     afx_msg void OnSetfocusListe();
     afx_msg void OnDblclkListe();
     afx_msg void OnBoutonFamille();
+    afx_msg void OnBoutonNouveauPatient();
     afx_msg void OnKillfocusNom();
     afx_msg void OnKillfocusPrenom();
     afx_msg void OnKillfocusTelephone();

@@ -753,3 +753,48 @@ TEST_F(RecherchePatient, WithoutTheKeyboardLibraryOnlyTheButtonsAndTheListMove)
     EXPECT_TRUE(montrerVisible);
     EXPECT_EQ(hautBouton - 2, basListe);
 }
+
+TEST_F(RecherchePatient, FromCallModeTenTheNewPatientButtonStoresAPatientAndEndsTheSearch)
+{
+    Inserer({Patient(1, "DUPONT")});
+    struct Cas {
+        int modeAppel;
+        bool bouton;
+    };
+    for (const Cas& c : {Cas{1, false}, Cas{10, true}, Cas{30, true}}) {
+        bool boutonVisible = false;
+        DialogAnswerer repondeur;
+        repondeur.Then([&](DialogView& vue) {
+            HWND dialogue = vue.Handle();
+            boutonVisible = (GetWindowLongA(GetDlgItem(dialogue, 24055), GWL_STYLE) & WS_VISIBLE) != 0;
+            if (c.bouton)
+                Cliquer(dialogue, 24055);
+            else
+                Cliquer(dialogue, IDCANCEL);
+        });
+        // The new-patient dialog, opened by the button.
+        repondeur.Then([&](DialogView& vue) {
+            HWND nouveau = vue.Handle();
+            Ensuite([nouveau, &c] {
+                SetDlgItemTextA(nouveau, 7622, ("NOUVEAU" + std::to_string(c.modeAppel)).c_str());
+                SetFocus(GetDlgItem(nouveau, IDOK));
+                SendMessageA(nouveau, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(GetDlgItem(nouveau, IDOK)));
+            });
+        });
+        const long avant = m_patients->GetRecordCount();
+        const int resultat = m_execMode(nullptr, c.modeAppel);
+        EXPECT_EQ(c.bouton, boutonVisible) << c.modeAppel;
+        if (!c.bouton) {
+            EXPECT_EQ(IDCANCEL, resultat);
+            continue;
+        }
+        EXPECT_EQ(IDOK, resultat) << c.modeAppel;
+        ASSERT_EQ(avant + 1, m_patients->GetRecordCount()) << c.modeAppel;
+        TPatient stocke{};
+        std::memcpy(&stocke, m_zone, sizeof stocke);
+        EXPECT_STREQ(("NOUVEAU" + std::to_string(c.modeAppel)).c_str(), stocke.Nom);
+        ASSERT_EQ(BT_OK, m_patients->GetEqual(0, static_cast<long>(stocke.Numero)));
+        EXPECT_EQ(0, std::memcmp(&m_patients->Patient(), &stocke, sizeof stocke));
+    }
+}

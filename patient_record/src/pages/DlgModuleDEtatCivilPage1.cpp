@@ -1,5 +1,8 @@
 #include "DlgModuleDEtatCivilPage1.h"
 
+#include "ControlesDePage.h"
+#include "ModeDuModule.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +13,7 @@
 #include "LignesTelephone.h"
 #include "NotePatient.h"
 #include "NumeroNational.h"
+#include "PhotoPatient.h"
 #include "common32.h"
 #include "datastore.h"
 #include "dialogs/DlgNumeroDossierODF.h"
@@ -37,6 +41,12 @@ constexpr UINT kDateNaissanceHorsLimites = 7090;
 constexpr UINT kPremierTypeTelephone = 7319;
 constexpr UINT kCaptionSMS = 70302;
 constexpr int kLongueurNote = 2047;
+constexpr int kDialogueCorrespondants = 8;
+constexpr UINT kBitmapPhoto = 10011;
+constexpr WPARAM kModuleImagerie = 30053;
+constexpr UINT kBullePhoto = 7983;
+constexpr UINT32 kMarqueCarteLue = 0x200;
+constexpr int kDialogueParametresGeneraux = 9;
 
 constexpr int kEditsDeSaisie[] = {7002, 7003, 7004, 7005, 7006, 7007, 7008, 7009, 7010, 7011, 7012, 7013,
                                   7067, 7068, 7074, 10006};
@@ -78,44 +88,11 @@ void EchangeCode(CDataExchange* pDX, CComboBox& combo, char* champ, int taille)
     AfxCopyField(champ, static_cast<std::size_t>(taille), Champ(ligne, 0));
 }
 
-void Montrer(CWnd& page, int id, bool visible)
+// A text field of a record copied from outside ends within its bytes.
+template <std::size_t N>
+void TerminerChamp(char (&champ)[N])
 {
-    if (CWnd* c = page.GetDlgItem(id))
-        c->ShowWindow(visible ? SW_SHOW : SW_HIDE);
-}
-
-void Activer(CWnd& page, int id, bool actif)
-{
-    if (CWnd* c = page.GetDlgItem(id))
-        c->EnableWindow(actif ? TRUE : FALSE);
-}
-
-void LectureSeule(CWnd& page, int id, bool seule)
-{
-    if (CWnd* c = page.GetDlgItem(id))
-        c->SendMessage(EM_SETREADONLY, seule ? TRUE : FALSE, 0);
-}
-
-// A typed birth date: day, month and year as the record's bytes hold them,
-// a date that is not in the calendar included (the user kept it). FALSE for
-// a text that is not three numbers or whose numbers do not fit.
-bool LireDateNaissance(const CString& texte, TDateNaissance& date)
-{
-    CString t = texte;
-    t.Trim();
-    date = TDateNaissance{};
-    if (t.IsEmpty())
-        return true;
-    int j = 0, m = 0, a = 0;
-    char reste = 0;
-    if (std::sscanf(t, "%d%*[/.- ]%d%*[/.- ]%d%c", &j, &m, &a, &reste) != 3)
-        return false;
-    if (j < 0 || j > 255 || m < 0 || m > 255 || a < -32768 || a > 32767)
-        return false;
-    date.Jour = static_cast<std::uint8_t>(j);
-    date.Mois = static_cast<std::uint8_t>(m);
-    date.Annee = static_cast<std::int16_t>(a);
-    return true;
+    champ[N - 1] = 0;
 }
 
 // The general parameter of a category (named by field 0 of that string)
@@ -153,15 +130,6 @@ void AfficheNomCorrespondant(CWnd* pDialogue, int nId, const TCorrespondant* pCo
 
 namespace {
 
-CString TexteDateNaissance(const TDateNaissance& date)
-{
-    if (date.Annee == 0 || date.Annee == -1)
-        return CString();
-    CString texte;
-    texte.Format("%02d/%02d/%04d", date.Jour, date.Mois, date.Annee);
-    return texte;
-}
-
 UINT32 Compacte(const TDateNaissance& date)
 {
     UINT32 v = 0;
@@ -173,6 +141,8 @@ UINT32 Compacte(const TDateNaissance& date)
 
 BEGIN_MESSAGE_MAP(CDlgModuleDEtatCivilPage1, CQLModulesPropertyPage)
     ON_MESSAGE(WMU_CHAMP_MODIFIE, &CDlgModuleDEtatCivilPage1::OnWMUSERChampModifie)
+    ON_MESSAGE(WMU_RETOUR_DISPLAY_DIALOG, &CDlgModuleDEtatCivilPage1::OnWMUSERRetourDisplayDialog)
+    ON_MESSAGE(WMU_OUVRIR_IMAGERIE, &CDlgModuleDEtatCivilPage1::OnWMUSEROuvrirImagerie)
     ON_CBN_SELENDOK(7065, &CDlgModuleDEtatCivilPage1::OnSelendokTypeTelephone1)
     ON_CBN_SELENDOK(7066, &CDlgModuleDEtatCivilPage1::OnSelendokTypeTelephone2)
     ON_CBN_SELENDOK(7073, &CDlgModuleDEtatCivilPage1::OnSelendokTypeTelephone3)
@@ -185,8 +155,11 @@ BEGIN_MESSAGE_MAP(CDlgModuleDEtatCivilPage1, CQLModulesPropertyPage)
     ON_EN_KILLFOCUS(7003, &CDlgModuleDEtatCivilPage1::OnKillFocusPrenom)
     ON_BN_CLICKED(30302, &CDlgModuleDEtatCivilPage1::OnRappelSMS)
     ON_BN_CLICKED(10108, &CDlgModuleDEtatCivilPage1::OnBoutonODF)
+    ON_BN_CLICKED(10060, &CDlgModuleDEtatCivilPage1::OnBoutonPhoto)
+    ON_EN_SETFOCUS(7002, &CDlgModuleDEtatCivilPage1::OnSetFocusNom)
+    ON_EN_SETFOCUS(10056, &CDlgModuleDEtatCivilPage1::OnSetFocusNumeroFiche)
+    ON_CBN_KILLFOCUS(7020, &CDlgModuleDEtatCivilPage1::OnKillFocusPraticien)
     ON_CBN_SELCHANGE(7018, &CDlgModuleDEtatCivilPage1::SexeSelonCivilite)
-    ON_EN_KILLFOCUS(7005, &CDlgModuleDEtatCivilPage1::OnKillFocusDateNaissance)
 END_MESSAGE_MAP()
 
 CDlgModuleDEtatCivilPage1::CDlgModuleDEtatCivilPage1()
@@ -205,15 +178,19 @@ CDlgModuleDEtatCivilPage1::~CDlgModuleDEtatCivilPage1() = default;
 
 int CDlgModuleDEtatCivilPage1::Mode() const
 {
-    CWnd* feuille = GetParent();
-    auto* module = feuille ? dynamic_cast<CDlgDeBaseDesModules*>(feuille->GetParent()) : nullptr;
-    return module ? module->GetDlgMode() : 0;
+    return ModeDuModuleDeLaPage(*this);
 }
 
 void CDlgModuleDEtatCivilPage1::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Control(pDX, IDC_NUMERO_SECU, m_editNumeroSecu);
     DDX_Control(pDX, IDC_CODE_POSTAL, m_editCodePostal);
+    DDX_Control(pDX, IDC_DATE_NAISSANCE, m_editDateNaissance);
+    DDX_Control(pDX, IDC_DATE_CREATION, m_editDateCreation);
+    DDX_Control(pDX, IDC_APPEL_PARAMETRE, m_boutonParametre);
+    DDX_Control(pDX, IDC_APPEL_CORRESPONDANT, m_boutonCorrespondant);
+    DDX_Control(pDX, IDC_BOUTON_PHOTO, m_BoutonPhoto);
+    DDX_Control(pDX, IDC_PHOTO, m_Photo);
     DDX_Control(pDX, IDC_CIVILITE, m_comboCivilite);
     DDX_Control(pDX, IDC_PARAMETRE, m_comboParametre);
     DDX_Control(pDX, IDC_PRATICIEN, m_comboPraticien);
@@ -236,6 +213,12 @@ BOOL CDlgModuleDEtatCivilPage1::OnInitDialog()
     m_bInitialisation = false;
     ReinitialisePage();
     LimitationDesChamps();
+    m_BoutonPhoto.SetIdImage(kBitmapPhoto);
+    InitialiseDateReference();
+    if (m_InfoBulle.Create(this, TTS_ALWAYSTIP)) {
+        m_InfoBulle.AddWindowTool(&m_BoutonPhoto, Champ(QLLoadString(kBullePhoto), 1));
+        AfficheNomsCarte();
+    }
     m_editCodePostal.LierVille(GetDlgItem(IDC_VILLE));
     const WORD primaire = GetPrimaryLangID();
     if (primaire == 0x10) {
@@ -253,6 +236,7 @@ BOOL CDlgModuleDEtatCivilPage1::OnInitDialog()
     m_bAffichage = false;
     UpdateData(FALSE);
     ActiveLesControles(EnSaisie() ? TRUE : FALSE);
+    AjusteLaPositionDesControles();
     return TRUE;
 }
 
@@ -268,6 +252,9 @@ void CDlgModuleDEtatCivilPage1::LimitationDesChamps()
 
 void CDlgModuleDEtatCivilPage1::CreationDesControles()
 {
+    // The photo is drawn over its own area only.
+    if (CWnd* photo = GetDlgItem(IDC_PHOTO))
+        ::SetWindowLongA(photo->m_hWnd, GWL_STYLE, ::GetWindowLongA(photo->m_hWnd, GWL_STYLE) | WS_CLIPSIBLINGS);
     for (int id = 7051; id <= 7058; ++id)
         if (id != IDC_AGE)
             SetDlgItemText(id, QLLoadString(static_cast<UINT>(id)));
@@ -289,6 +276,12 @@ void CDlgModuleDEtatCivilPage1::CreationDesControles()
         else
             parametres->RemplirComboDeDonnee(&m_comboParametre, kCategorieParametre, 1);
     }
+    // The "..." buttons: the correspondents (English interface) or the
+    // general parameters of the page's code.
+    if (InterfaceAnglaise())
+        m_boutonCorrespondant.SetNewDlgToCall(kDialogueCorrespondants, 0);
+    else
+        m_boutonParametre.SetNewDlgToCall(kDialogueParametresGeneraux, kCategorieParametre);
     // The telephone lines show the filled kinds first.
     const auto types = TypesAffiches(g_Patient);
     for (int i = 0; i < 3; ++i) {
@@ -373,13 +366,12 @@ BOOL CDlgModuleDEtatCivilPage1::AfficheLeContenu(CDataExchange* pDX)
         }
     } else {
         EchangeCode(pDX, m_comboParametre, g_Patient.CodeParametre, sizeof g_Patient.CodeParametre);
-        CString ligneParametre;
-        if (m_comboParametre.GetCurSel() >= 0)
-            m_comboParametre.GetLBText(m_comboParametre.GetCurSel(), ligneParametre);
-        SetDlgItemText(IDC_TEXTE_PARAMETRE, Champ(ligneParametre, 1));
+        AfficheTexteParametre();
     }
-    if (!EnSaisie())
+    if (!EnSaisie()) {
+        AffichePhoto();
         AffichePraticiens();
+    }
 
     m_nSexe = g_Patient.Sexe <= 1 ? g_Patient.Sexe : -1;
     EchangeCode(pDX, m_comboCivilite, g_Patient.Civilite, sizeof g_Patient.Civilite);
@@ -389,13 +381,13 @@ BOOL CDlgModuleDEtatCivilPage1::AfficheLeContenu(CDataExchange* pDX)
     SetDlgItemText(IDC_NUMERO_ODF, m_strNumeroODF);
     SetNumeroNational(g_Patient.NumeroSecu);
 
-    SetDlgItemText(IDC_DATE_NAISSANCE, TexteDateNaissance(g_Patient.DateNaissance));
+    m_editDateNaissance.SetDateNaiss(Compacte(g_Patient.DateNaissance));
     int praticien = -1;
     for (int i = 0; i < m_comboPraticien.GetCount(); ++i)
         if (static_cast<std::int32_t>(m_comboPraticien.GetItemData(i)) == g_Patient.NumeroPraticien)
             praticien = i;
     m_comboPraticien.SetCurSel(praticien);
-    SetDlgItemText(IDC_DATE_CREATION, FormateDateStr(UINT32toDATE(g_Patient.DateCreation)));
+    m_editDateCreation.SetJour(g_Patient.DateCreation);
     DDX_Text(pDX, IDC_TEXTE_LIBRE, g_Patient.TexteLibre, sizeof g_Patient.TexteLibre);
 
     CString modification;
@@ -486,24 +478,21 @@ BOOL CDlgModuleDEtatCivilPage1::SauveLeContenu(CDataExchange* pDX)
         pDX->PrepareEditCtrl(IDC_NOTE);
         pDX->Fail();
     }
-    CString texte;
-    GetDlgItemText(IDC_DATE_NAISSANCE, texte);
-    TDateNaissance naissance{};
-    if (!LireDateNaissance(texte, naissance)) {
+    // A birth date outside the calendar is kept as typed (the user said
+    // so); one whose numbers do not fit the record's bytes is refused.
+    if (m_editDateNaissance.GetEtat() == CQLEditDateNaiss::Etat::Illisible) {
         AfxMessageBox(QLLoadString(kDateNaissanceHorsLimites), MB_OK | MB_ICONEXCLAMATION);
         pDX->PrepareEditCtrl(IDC_DATE_NAISSANCE);
         pDX->Fail();
     }
-    GetDlgItemText(IDC_DATE_CREATION, texte);
-    texte.Trim();
-    UINT32 creation = 0, heure = 0;
-    if (!texte.IsEmpty()) {
-        DATE date = 0;
-        if (!DeformateDateStr(texte, date) || DATEtoUINT32(creation, heure, date) == 0) {
-            AfxMessageBox(QLLoadString(kDateCreationInvalide), MB_OK | MB_ICONEXCLAMATION);
-            pDX->PrepareEditCtrl(IDC_DATE_CREATION);
-            pDX->Fail();
-        }
+    TDateNaissance naissance{};
+    const UINT32 dateNaissance = m_editDateNaissance.GetDateNaiss();
+    std::memcpy(&naissance, &dateNaissance, sizeof naissance);
+    UINT32 creation = 0;
+    if (!m_editDateCreation.GetJour(creation)) {
+        AfxMessageBox(QLLoadString(kDateCreationInvalide), MB_OK | MB_ICONEXCLAMATION);
+        pDX->PrepareEditCtrl(IDC_DATE_CREATION);
+        pDX->Fail();
     }
 
     if (InterfaceAnglaise())
@@ -549,7 +538,127 @@ BOOL CDlgModuleDEtatCivilPage1::SauveLeContenu(CDataExchange* pDX)
     g_Patient.DateCreation = creation;
     for (int ligne = 1; ligne <= 3; ++ligne)
         SauveTelephones(ligne);
-    return SauveLaNote();
+    const BOOL note = SauveLaNote();
+    AfficheNomsCarte();
+    return note;
+}
+
+void CDlgModuleDEtatCivilPage1::AfficheNomsCarte()
+{
+    if (!m_InfoBulle.m_hWnd || g_Patient.MarqueCarte != kMarqueCarteLue)
+        return;
+    struct Nom {
+        int id;
+        const char* record;
+        const char* carte;
+        BOOL& bulle;
+    };
+    const Nom noms[] = {{IDC_NOM, g_Patient.Nom, g_Patient.NomCarte, m_bInfoBulleNom},
+                        {IDC_PRENOM, g_Patient.Prenom, g_Patient.PrenomCarte, m_bInfoBullePrenom}};
+    for (const Nom& n : noms) {
+        CWnd* edit = GetDlgItem(n.id);
+        if (!edit)
+            continue;
+        const bool differents = std::strcmp(n.record, n.carte) != 0;
+        if (differents && !n.bulle) {
+            n.bulle = m_InfoBulle.AddWindowTool(edit, n.carte);
+        } else if (differents) {
+            m_InfoBulle.SetWindowToolText(edit->m_hWnd, n.carte);
+        } else if (n.bulle) {
+            TOOLINFOA outil{};
+            outil.cbSize = sizeof outil;
+            outil.uFlags = TTF_IDISHWND;
+            outil.hwnd = m_hWnd;
+            outil.uId = reinterpret_cast<UINT_PTR>(edit->m_hWnd);
+            m_InfoBulle.SendMessage(TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&outil));
+            n.bulle = FALSE;
+        }
+    }
+}
+
+BOOL CDlgModuleDEtatCivilPage1::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_InfoBulle.m_hWnd)
+        m_InfoBulle.RelayEvent(pMsg);
+    // The photo button does not hand its right clicks on: the page takes
+    // the one that removes the photo.
+    if (pMsg->message == WM_RBUTTONUP && m_BoutonPhoto.m_hWnd && pMsg->hwnd == m_BoutonPhoto.m_hWnd) {
+        POINT point{static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))};
+        ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
+        if (RetirerLaPhoto(CPoint(point.x, point.y)))
+            return TRUE;
+    }
+    return CQLModulesPropertyPage::PreTranslateMessage(pMsg);
+}
+
+// Focus and layout --------------------------------------------------------------------
+
+void CDlgModuleDEtatCivilPage1::OnSetFocusNom()
+{
+    // A read-only name is shown from its start, not selected.
+    if (CWnd* edit = GetDlgItem(IDC_NOM); edit && (edit->GetStyle() & ES_READONLY)) {
+        edit->SendMessage(EM_SETSEL, 0, 0);
+        edit->SendMessage(EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void CDlgModuleDEtatCivilPage1::OnSetFocusNumeroFiche()
+{
+    if (CWnd* edit = GetDlgItem(IDC_NUMERO_FICHE); edit && (edit->GetStyle() & ES_READONLY)) {
+        edit->SendMessage(EM_SETSEL, 0, 0);
+        edit->SendMessage(EM_SCROLLCARET, 0, 0);
+    }
+}
+
+void CDlgModuleDEtatCivilPage1::OnKillFocusPraticien()
+{
+    // After the practitioner comes the field the interface shows next.
+    if (!EnSaisie())
+        return;
+    const int suivant = InterfaceSuedoise() ? IDC_PARAMETRE : InterfaceAnglaise() ? IDC_CAISSE : IDC_DATE_NAISSANCE;
+    if (CWnd* c = GetDlgItem(suivant))
+        c->SetFocus();
+}
+
+void CDlgModuleDEtatCivilPage1::AjusteLaPositionDesControles()
+{
+    if (!m_editCodePostal.m_hWnd)
+        return;
+    auto largeur = [this](int id) {
+        CWnd* c = GetDlgItem(id);
+        return c ? c->GetWindowRect().Width() : 0;
+    };
+    // The drop-down lists are a quarter wider than their combos.
+    const int types = largeur(IDC_TYPE_TEL1);
+    for (int id : kLignesTypes)
+        if (CWnd* c = GetDlgItem(id))
+            c->SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(types + 25 * types / 100), 0);
+    if (CWnd* c = GetDlgItem(IDC_PRATICIEN)) {
+        const int w = largeur(IDC_PRATICIEN);
+        c->SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(w + 25 * w / 100), 0);
+    }
+    if (!InterfaceAnglaise())
+        return;
+    m_editCodePostal.SetWidgetsAppearance(this);
+    auto rect = [this](int id) {
+        CRect r;
+        if (CWnd* c = GetDlgItem(id)) {
+            r = c->GetWindowRect();
+            ScreenToClient(&r);
+        }
+        return r;
+    };
+    auto placer = [this](int id, int x, int y, int l, int h) {
+        if (CWnd* c = GetDlgItem(id))
+            c->SetWindowPos(nullptr, x, y, l, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const CRect secu = rect(IDC_NUMERO_SECU), correspondant = rect(IDC_CORRESPONDANT);
+    placer(IDC_CORRESPONDANT, correspondant.left, secu.top, correspondant.Width(), correspondant.Height());
+    const CRect appel = rect(IDC_APPEL_CORRESPONDANT);
+    placer(IDC_APPEL_CORRESPONDANT, correspondant.left + correspondant.Width(), secu.top, appel.Width(),
+           correspondant.Height());
+    // The fund combo and the correspondent's label keep their places of the
+    // page's template, which already gives them their own rows.
 }
 
 BOOL CDlgModuleDEtatCivilPage1::SauveLaNote()
@@ -605,6 +714,8 @@ void CDlgModuleDEtatCivilPage1::ReinitialisePage()
     UINT32 aujourdhui = 0, heure = 0;
     DATEtoUINT32(aujourdhui, heure);
     SetDlgItemText(IDC_DATE_CREATION, FormateDateStr(UINT32toDATE(aujourdhui)));
+    if (m_Photo.m_hWnd)
+        m_Photo.SetPhotoPatient(0, 0);
     if (InterfaceAnglaise()) {
         if (m_comboCaisse.m_hWnd)
             m_comboCaisse.SetCurSel(0);
@@ -645,6 +756,9 @@ void CDlgModuleDEtatCivilPage1::ActiveLaSaisie()
 {
     if (!m_hWnd)
         return;
+    // Only a picture chosen during this entry may become the photo: a path
+    // left by an entry that never ended (the program stopped) is forgotten.
+    EcrireApplicationIni(kSectionPhoto, kClePhoto, "");
     if (Mode() == 2) {
         ReinitialisePage();
         CDlgNumeroDossierODF dossier("", nullptr);
@@ -659,7 +773,7 @@ void CDlgModuleDEtatCivilPage1::DesactiveLaSaisie()
 {
     if (!m_hWnd)
         return;
-    EcrireApplicationIni("CHEMIN", "ImageFile", "");
+    EcrireApplicationIni(kSectionPhoto, kClePhoto, "");
     ActiveLesControles(FALSE);
 }
 
@@ -687,6 +801,7 @@ void CDlgModuleDEtatCivilPage1::ActiveLesControles(BOOL bActive)
     for (int id : {IDC_LIBELLE_ODF, IDC_NUMERO_ODF, IDC_BOUTON_ODF})
         Montrer(*this, id, true);
     Activer(*this, IDC_BOUTON_ODF, actif);
+    ActiveLaPhoto(actif);
     if (InterfaceAnglaise()) {
         Activer(*this, IDC_CAISSE, actif);
         Activer(*this, 7350, actif);
@@ -733,10 +848,7 @@ void CDlgModuleDEtatCivilPage1::SetNumeroNational(const char* champs)
 
 UINT32 CDlgModuleDEtatCivilPage1::DateNaissanceDuControle() const
 {
-    CString texte;
-    GetDlgItemText(IDC_DATE_NAISSANCE, texte);
-    TDateNaissance date{};
-    return LireDateNaissance(texte, date) ? Compacte(date) : 0;
+    return m_editDateNaissance.m_hWnd ? m_editDateNaissance.GetDateNaiss() : 0;
 }
 
 BOOL CDlgModuleDEtatCivilPage1::PreRemplitNIR(int)
@@ -764,11 +876,7 @@ int CDlgModuleDEtatCivilPage1::CleNumeroSuedois(const char* numero)
 BOOL CDlgModuleDEtatCivilPage1::DateNaissanceDepuisNumero(const char* numero)
 {
     // The number starts with the year with its century, the month and the day.
-    const CString n = CString(numero).Left(8);
-    CString date;
-    if (n.GetLength() == 8)
-        date = n.Mid(6, 2) + "/" + n.Mid(4, 2) + "/" + n.Left(4);
-    SetDlgItemText(IDC_DATE_NAISSANCE, date);
+    m_editDateNaissance.SetChamps(CString(numero).Left(8));
     return TRUE;
 }
 
@@ -854,19 +962,13 @@ void CDlgModuleDEtatCivilPage1::OnChangeNumeroSecu()
 
 // Birth date --------------------------------------------------------------------------
 
-void CDlgModuleDEtatCivilPage1::OnKillFocusDateNaissance()
+void CDlgModuleDEtatCivilPage1::DateNaissanceSaisie()
 {
     if (m_bAffichage || !EnSaisie() || m_bVerificationEnCours)
         return;
-    CString texte;
-    GetDlgItemText(IDC_DATE_NAISSANCE, texte);
-    texte.Trim();
-    CString age;
-    TDateNaissance date{};
-    const bool lue = LireDateNaissance(texte, date);
-    int j = 0, m = 0, a = 0;
-    if (texte.IsEmpty() || (lue && DecompacteDateNaissance(Compacte(date), j, m, a))) {
-        AgeDunPatient(Compacte(date), age, 1);
+    if (m_editDateNaissance.EstValide()) {
+        CString age;
+        AgeDunPatient(m_editDateNaissance.GetDateNaiss(), age, 1);
         SetDlgItemText(IDC_AGE, age);
         return;
     }
@@ -874,7 +976,7 @@ void CDlgModuleDEtatCivilPage1::OnKillFocusDateNaissance()
     m_bVerificationEnCours = true;
     const int reponse = AfxMessageBox(QLLoadString(kDateNaissanceInvalide), MB_YESNO | MB_ICONQUESTION);
     m_bVerificationEnCours = false;
-    const int suivant = reponse == IDYES ? (GetPrimaryLangID() == 0x09 ? 7027 : IDC_PARAMETRE) : IDC_DATE_NAISSANCE;
+    const int suivant = reponse == IDYES ? (InterfaceAnglaise() ? IDC_CAISSE : IDC_PARAMETRE) : IDC_DATE_NAISSANCE;
     if (CWnd* c = GetDlgItem(suivant))
         c->SetFocus();
 }
@@ -914,6 +1016,10 @@ LRESULT CDlgModuleDEtatCivilPage1::OnWMUSERChampModifie(WPARAM wParam, LPARAM)
 {
     if (m_bAffichage)
         return 1;
+    if (static_cast<int>(wParam) == IDC_DATE_NAISSANCE) {
+        DateNaissanceSaisie();
+        return 1;
+    }
     for (int i = 0; i < 3; ++i) {
         if (static_cast<int>(wParam) != kLignesEdits[i])
             continue;
@@ -928,6 +1034,77 @@ LRESULT CDlgModuleDEtatCivilPage1::OnWMUSERChampModifie(WPARAM wParam, LPARAM)
         return 1;
     }
     return 1;
+}
+
+// Reference dialogs -------------------------------------------------------------------
+
+void CDlgModuleDEtatCivilPage1::AfficheTexteParametre()
+{
+    CString ligne;
+    if (m_comboParametre.m_hWnd && m_comboParametre.GetCurSel() >= 0)
+        m_comboParametre.GetLBText(m_comboParametre.GetCurSel(), ligne);
+    SetDlgItemText(IDC_TEXTE_PARAMETRE, Champ(ligne, 1));
+}
+
+LRESULT CDlgModuleDEtatCivilPage1::OnWMUSERRetourDisplayDialog(WPARAM wParam, LPARAM)
+{
+    const char* zone = DonneZoneEchange();
+    if (!zone)
+        return 0;
+    switch (static_cast<int>(wParam)) {
+    case IDC_APPEL_CORRESPONDANT: {
+        // The correspondent chosen, as the correspondents' dialog leaves it.
+        TCorrespondant choisi{};
+        std::memcpy(&choisi, zone, sizeof choisi);
+        if (choisi.Numero == 0)
+            break;
+        TerminerChamp(choisi.Nom);
+        TerminerChamp(choisi.Prenom);
+        TerminerChamp(choisi.CodeCategorie);
+        AfficheNomCorrespondant(this, IDC_CORRESPONDANT, &choisi);
+        g_Patient.Correspondant1 = choisi.Numero;
+        break;
+    }
+    case IDC_APPEL_PARAMETRE: {
+        // The general parameter chosen: its code follows the category.
+        TParamGeneraux choisi{};
+        std::memcpy(&choisi, zone, sizeof choisi);
+        TerminerChamp(choisi.Code);
+        if (!choisi.Code[0])
+            break;
+        const CString debut = CString(choisi.Code) + "\t";
+        m_comboParametre.ResetContent();
+        if (CBtrieveParamGeneraux* parametres = GetBtrieveParamGeneraux())
+            parametres->RemplirComboDeDonnee(&m_comboParametre, kCategorieParametre, 1);
+        int trouve = -1;
+        for (int i = 0; i < m_comboParametre.GetCount() && trouve < 0; ++i) {
+            CString ligne;
+            m_comboParametre.GetLBText(i, ligne);
+            if (ligne.Left(debut.GetLength()) == debut)
+                trouve = i;
+        }
+        m_comboParametre.SetCurSel(trouve);
+        AfficheTexteParametre();
+        break;
+    }
+    case IDC_CODE_POSTAL: {
+        TCodePostal choisi{};
+        std::memcpy(&choisi, zone, sizeof choisi);
+        TerminerChamp(choisi.CodePostal);
+        TerminerChamp(choisi.Ville);
+        if (choisi.CodePostal[0])
+            m_editCodePostal.ChoisirCodePostal(choisi.CodePostal, choisi.Ville);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+LRESULT CDlgModuleDEtatCivilPage1::OnWMUSEROuvrirImagerie(WPARAM, LPARAM)
+{
+    return EnvoyerPrincipale(WMU_OUVRIR_MODULE, kModuleImagerie, 0);
 }
 
 // Names, reminders, file number, colours ----------------------------------------------
@@ -1011,6 +1188,14 @@ void CDlgModuleDEtatCivilPage1::OnBoutonODF()
 
 LRESULT CDlgModuleDEtatCivilPage1::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_RBUTTONUP &&
+        RetirerLaPhoto(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+        return 0;
+    if (message == WM_SIZE && m_hWnd) {
+        const LRESULT resultat = CQLModulesPropertyPage::WindowProc(message, wParam, lParam);
+        AjusteLaPositionDesControles();
+        return resultat;
+    }
     const LRESULT resultat = CQLModulesPropertyPage::WindowProc(message, wParam, lParam);
     if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC) {
         HDC dc = reinterpret_cast<HDC>(wParam);

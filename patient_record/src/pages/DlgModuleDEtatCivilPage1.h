@@ -3,10 +3,22 @@
 // national number, telephone lines, dates, free text, file number and note.
 
 #include "QLModulesPropertySheet.h"
+#include <windows.h>
+
+#include <winioctl.h>
+
+#include <vector>
+
+#include "PhotoWnd.h"
+#include "common32_button.h"
+#include "common32_button_call_dlg.h"
+#include "common32_combobox_catalogs.h"
+#include "common32_edit_date.h"
 #include "common32_edit_telephone.h"
 #include "common32_editbase.h"
 #include "common32_zipcode.h"
 #include "common32_money.h"
+#include "common32_tooltip.h"
 
 class CBtrieveLesPatients;
 struct TCorrespondant;
@@ -27,6 +39,8 @@ public:
     void ActiveLaSaisie() override;
     BOOL AfficheLeContenu(CDataExchange* pDX) override;
     BOOL SauveLeContenu(CDataExchange* pDX) override;
+    void AjusteLaPositionDesControles() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     virtual void ActiveLesControles(BOOL bActive);
     virtual void AfficheSelonLangue(int nMode);
@@ -50,6 +64,15 @@ public:
     int TypeDeLaLigne(int nLigne) const;
     // Red owed, 0x808000 in credit, blue settled.
     COLORREF CouleurDuSolde() const;
+
+    // The photo: removable drives, the newest picture of a card, the
+    // reference time of that search.
+    static std::vector<char> ListeDesLecteursAmovibles();
+    static BOOL LireGeometrieDisque(const char* peripherique, DISK_GEOMETRY& geometrie);
+    void ChercheImageRecente(const char* dossier);
+    void InitialiseDateReference();
+    // The health card's names as tips of the name edits, where they differ.
+    void AfficheNomsCarte();
 
     enum : int {
         IDC_CIVILITE = 7018,
@@ -89,6 +112,9 @@ public:
         IDC_TEL3 = 7074,
         IDC_CAISSE = 7027,
         IDC_CORRESPONDANT = 7331,
+        IDC_APPEL_CORRESPONDANT = 7350,
+        IDC_BOUTON_PHOTO = 10060,
+        IDC_PHOTO = 7962,
     };
 
 protected:
@@ -97,6 +123,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnWMUSERChampModifie(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSERRetourDisplayDialog(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWMUSEROuvrirImagerie(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSelendokTypeTelephone1();
     afx_msg void OnSelendokTypeTelephone2();
     afx_msg void OnSelendokTypeTelephone3();
@@ -106,8 +134,11 @@ protected:
     afx_msg void OnKillFocusPrenom();
     afx_msg void OnRappelSMS();
     afx_msg void OnBoutonODF();
+    afx_msg void OnBoutonPhoto();
+    afx_msg void OnSetFocusNom();
+    afx_msg void OnSetFocusNumeroFiche();
+    afx_msg void OnKillFocusPraticien();
     afx_msg void SexeSelonCivilite();
-    afx_msg void OnKillFocusDateNaissance();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -119,16 +150,31 @@ private:
     void AfficheLeSolde();
     BOOL SauveLaNote();
     UINT32 DateNaissanceDuControle() const;
+    void DateNaissanceSaisie();
+    void AfficheTexteParametre();
+    // A right-button release over the photo button: TRUE when it was taken.
+    BOOL RetirerLaPhoto(CPoint point);
+    void AffichePhoto();
+    void ActiveLaPhoto(bool bSaisie);
 
     CBtrieveLesPatients* m_pTablePatients = nullptr;
     CQLEditBase m_editNumeroSecu;
     CQLEditZipCode m_editCodePostal;
+    CQLEditDateNaiss m_editDateNaissance;
+    CQLEditDate m_editDateCreation;
+    CQLButtonCallDlg m_boutonParametre;
+    CQLButtonCallDlg m_boutonCorrespondant;
+    CQLButton m_BoutonPhoto;
+    CPhotoWnd m_Photo;
+    CString m_strImage;
+    long long m_tempsReference = 0;
+    CQLToolTip m_InfoBulle;
     CQLEditTelephone m_editTelephone[3];
     CComboBox m_comboTypeTelephone[3];
-    CComboBox m_comboCivilite;
-    CComboBox m_comboParametre;
-    CComboBox m_comboPraticien;
-    CComboBox m_comboCaisse;
+    CComboBoxCatalogs m_comboCivilite;
+    CComboBoxCatalogs m_comboParametre;
+    CComboBoxCatalogs m_comboPraticien;
+    CComboBoxCatalogs m_comboCaisse;
     CString m_strNumeroODF;
     int m_nSexe = -1;
     BOOL m_bInfoBulleNom = FALSE;

@@ -1,6 +1,6 @@
 #include "DlgModuleDEtatCivilPage6.h"
 
-#include "DlgDeBaseDesModules.h"
+#include "ModeDuModule.h"
 #include "common32.h"
 
 namespace {
@@ -93,7 +93,5 @@ void CDlgModuleDEtatCivilPage6::AfficheLeGroupe()
 
 int CDlgModuleDEtatCivilPage6::ModeDuModule() const
 {
-    CWnd* feuille = GetParent();
-    const auto* module = dynamic_cast<const CDlgDeBaseDesModules*>(feuille ? feuille->GetParent() : nullptr);
-    return module ? module->GetDlgMode() : 0;
+    return ModeDuModuleDeLaPage(*this);
 }
