@@ -7,6 +7,7 @@
 #include "DlgParamLiaisonDigora.h"
 #include "DlgParamLiaisonDxis.h"
 #include "DlgParamLiaisonFrameGrab.h"
+#include "DlgParamLiaisonM2.h"
 #include "DlgParamLiaisonMediadent.h"
 #include "DlgParamLiaisonORBImaging.h"
 #include "DlgParamLiaisonPlanmeca.h"
@@ -202,11 +203,7 @@ void CDlgParamLiaisons::OnParametresArakis() { OuvrirParametres<CDlgParamLiaison
 
 void CDlgParamLiaisons::OnParametresM2()
 {
-    // The window fields of the other program are set up with the capture of
-    // that window, which this version does not have yet.
-    AfxMessageBox("Le réglage de la lecture des champs de la fenêtre de l'autre programme n'est pas encore "
-                  "disponible.",
-                  MB_OK | MB_ICONINFORMATION);
+    OuvrirParametres<CDlgParamLiaisonM2>();
 }
 
 void CDlgParamLiaisons::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
