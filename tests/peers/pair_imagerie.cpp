@@ -21,6 +21,13 @@
 //                         ("deconnexions"); like a single-instance program, a second start
 //                         while one runs records itself in "<file name>.<n>.rec" and ends
 //   QX_PAIR_DDE_ATTENTE   milliseconds the DDE server takes before it answers a poke
+//   QX_PAIR_PRESSE_PAPIERS "1": watches the clipboard as Digora does (its window joins the
+//                         clipboard viewers): every request it sees there (a text beginning
+//                         with "$$DFWIN$$" that another program placed) is recorded
+//                         ("demandes", "demande<i>" bytes) and, when QX_PAIR_REPONSE is set,
+//                         answered by putting that text on the clipboard before the record
+//                         is published
+//   QX_PAIR_REPONSE       the answer, as hexadecimal digits of its bytes
 // Once its loop is about to wait for input, the record gets "inactif=1".
 #include <windows.h>
 
@@ -28,6 +35,7 @@
 #include <ddeml.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -204,6 +212,60 @@ void ArreterServeurDde()
     g_dde.instance = 0;
 }
 
+// The clipboard watcher: the request texts it saw and the answer it gives.
+struct TVeillePressePapiers {
+    bool active = false;
+    HWND suivante = nullptr; // the next window of the viewers' chain
+    Releve* releve = nullptr;
+    std::string reponse;
+    bool repondre = false;
+    int demandes = 0;
+};
+TVeillePressePapiers g_veille;
+
+bool OuvrirPressePapiers(HWND fenetre)
+{
+    for (int essai = 0; essai < 100; ++essai) {
+        if (OpenClipboard(fenetre))
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+void RegarderPressePapiers(HWND fenetre)
+{
+    // Its own answer is no request.
+    if (GetClipboardOwner() == fenetre || !OuvrirPressePapiers(fenetre))
+        return;
+    std::string texte;
+    bool texteLu = false;
+    if (HANDLE donnees = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(donnees))) {
+            texte = p;
+            texteLu = true;
+            GlobalUnlock(donnees);
+        }
+    }
+    const bool demande = texteLu && texte.compare(0, 9, "$$DFWIN$$") == 0;
+    if (demande && g_veille.repondre) {
+        EmptyClipboard();
+        HGLOBAL bloc = GlobalAlloc(GMEM_MOVEABLE, g_veille.reponse.size() + 1);
+        if (bloc) {
+            memcpy(GlobalLock(bloc), g_veille.reponse.c_str(), g_veille.reponse.size() + 1);
+            GlobalUnlock(bloc);
+            if (!SetClipboardData(CF_TEXT, bloc))
+                GlobalFree(bloc);
+        }
+    }
+    CloseClipboard();
+    if (!demande)
+        return;
+    g_veille.releve->Ajouter("demande" + std::to_string(g_veille.demandes), Hex(texte));
+    g_veille.releve->Ajouter("demandes", std::to_string(++g_veille.demandes));
+    g_veille.releve->Publier();
+}
+
 // The record of a second start: the first free "<file name>.<n>.rec", n from 2.
 std::string ReleveSuivant(const std::string& dossier, const std::string& nom)
 {
@@ -223,11 +285,27 @@ std::string NomDuFichier(const std::string& chemin)
 LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_DESTROY) {
+        if (g_veille.active)
+            ChangeClipboardChain(fenetre, g_veille.suivante);
+        g_veille.active = false;
         PostQuitMessage(0);
         return 0;
     }
     if (message == WM_TIMER) {
         DestroyWindow(fenetre);
+        return 0;
+    }
+    if (g_veille.active && message == WM_DRAWCLIPBOARD) {
+        RegarderPressePapiers(fenetre);
+        if (g_veille.suivante)
+            SendMessageA(g_veille.suivante, message, wParam, lParam);
+        return 0;
+    }
+    if (g_veille.active && message == WM_CHANGECBCHAIN) {
+        if (reinterpret_cast<HWND>(wParam) == g_veille.suivante)
+            g_veille.suivante = reinterpret_cast<HWND>(lParam);
+        else if (g_veille.suivante)
+            SendMessageA(g_veille.suivante, message, wParam, lParam);
         return 0;
     }
     return DefWindowProcA(fenetre, message, wParam, lParam);
@@ -324,6 +402,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
 
     if (serveurDde)
         releve.Ajouter("dde", DemarrerServeurDde(releve) ? "1" : "echec");
+    if (Environnement("QX_PAIR_PRESSE_PAPIERS") == "1") {
+        g_veille.releve = &releve;
+        g_veille.repondre = GetEnvironmentVariableA("QX_PAIR_REPONSE", nullptr, 0) > 0;
+        g_veille.reponse = DepuisHex(Environnement("QX_PAIR_REPONSE"));
+        g_veille.active = true;
+        // Joining the chain brings the clipboard's present text at once.
+        g_veille.suivante = SetClipboardViewer(fenetre);
+        releve.Ajouter("presse_papiers", "1");
+    }
     ShowWindow(fenetre, affichage);
     const std::string duree = Environnement("QX_PAIR_DUREE");
     SetTimer(fenetre, 1, duree.empty() ? 60000 : std::strtoul(duree.c_str(), nullptr, 10), nullptr);
