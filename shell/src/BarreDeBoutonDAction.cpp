@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "barre_action/DlgParamBarreDeBoutonDAction.h"
 #include "common32.h"
 #include "wmu_messages.h"
 
@@ -559,8 +560,13 @@ void CBarreDeBoutonDAction::ChoisirCouleurs()
 
 void CBarreDeBoutonDAction::OnParametres()
 {
-    // The action-bar settings dialog is not part of this program yet: the
-    // command leaves the colours as they are.
+    // The colour page opens on the bar's colour; Cancel changes nothing.
+    CDlgParamBarreDeBoutonDAction dialogue(nullptr, m_couleurFond);
+    if (dialogue.DoModal() != IDOK)
+        return;
+    m_couleurFond = dialogue.GetCouleur();
+    Invalidate(FALSE);
+    EcrireApplicationIni(kSection, "BkgColor", static_cast<int>(m_couleurFond));
 }
 
 void CBarreDeBoutonDAction::AppliquerCouleurPredefinie(int n, COLORREF couleur)

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "DlgParamBarreDeBoutonDeModule.h"
 #include "common32.h"
 #include "datastore.h"
 #include "qx_ids.h"
@@ -353,8 +354,17 @@ void CBarreDeBoutonDeModule::FixerGroupeCourant(int nGroupe)
 
 void CBarreDeBoutonDeModule::Parametrer()
 {
-    // comes with the module-bar settings dialog: password 5, the dialog on
-    // the current position, then the item mask and the user group read again
+    if (!MotDePasse(kMotDePasseParametrage))
+        return;
+    // The dialog opens on the page of the current group; the other changes
+    // (group mask, other groups' masks, tools) are read when the bar next
+    // shows them.
+    auto dialogue = std::make_unique<CDlgParamBarreDeBoutonDeModule>(m_nGroupeCourant, nullptr);
+    if (dialogue->DoModal() != IDOK)
+        return;
+    m_wItemsMask = LireItemsMask(m_nGroupeCourant);
+    ChargerGroupeUtilisateur(FALSE, FALSE);
+    Recalculer(kLigne);
 }
 
 // --- slots -------------------------------------------------------------------

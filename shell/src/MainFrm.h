@@ -272,6 +272,7 @@ public:
     // Commands with steps of their own around a dialog.
     afx_msg void OnAfficherJournal();
     afx_msg void OnCourrierCorrespondant();
+    afx_msg void OnImprimerDocument();
     afx_msg void OnContacterSupport();
     afx_msg void OnContacterSupport2();
     afx_msg void OnSiteWeb();
@@ -279,6 +280,9 @@ public:
     // the settings (or its default when the setting is not a plain address)
     // and a subject naming the version, with "%", "&" and "#" escaped.
     static CString AdresseContactSupport();
+    // The template choice and the printing of module-document printing, on
+    // the current patient.
+    void ImprimerDocumentDuPatient();
 
 private:
     // The menu command's library entry, called with the main window.
@@ -463,6 +467,13 @@ public:
     // Link settings (command 32812): the external-patient link's hot key is
     // taken off while they change and put back after them.
     afx_msg void OnParametrageLiaisonExterne();
+    // Application settings (command 32800): after OK the module bar re-reads
+    // its module choices and the current patient and module are reopened.
+    afx_msg void OnParametrageApplication();
+    // Module-bar settings (command 32780): the bar's own settings command.
+    afx_msg void OnConfigurerBarreModule();
+    // Action-bar settings (command 32795): the bar's own settings command.
+    afx_msg void OnCouleursBarreAction();
 
 private:
     // Fills and inserts the patients table's record; FALSE when refused.

@@ -1,20 +1,24 @@
 // The frame commands that do more than open a library's dialog: the
 // practitioners' settings with the alert refresh, the new reminder, the
-// imaging e-mail, the log display, the support e-mail and web site and the
-// correspondent letter.
+// imaging e-mail, the log display, the support e-mail and web site, the
+// correspondent letter and the printing of a module document.
 #include "MainFrm.h"
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "AboutDlg.h"
 #include "BibliothequeTemporaire.h"
+#include "DlgImprimeDocument.h"
 #include "FenetreBulle.h"
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
 #include "datastore.h"
+#include "module_table.h"
 #include "qx_ids.h"
 #include "records/TZoneEchange.h"
 #include "wmu_messages.h"
@@ -96,6 +100,32 @@ bool NomDeModeleAcceptable(const CString& nom)
             return false;
         debut = fin + 1;
     }
+    return true;
+}
+
+// Module-document printing: the modules that prepare a document's data,
+// and the action that closes the patient again.
+constexpr UINT kModulePrescriptions = 30039;
+constexpr UINT kModuleDevis = 30040;
+constexpr UINT kModuleSchema = 30037;
+constexpr WPARAM kActionFermerPatient = 24515;
+constexpr int kDroitPatients = 29;
+constexpr UINT kModuleDossierPatient = 30036;
+constexpr int kTypeDocumentModule = 0;
+// The templates whose data the quote and the chart export first.
+const char* const kModelesDeDevis[] = {"ScheActu.doc", "ScheInit.doc", "ScheTrAc.doc", "ScheTrai.doc",
+                                       "DeviGraphique.doc"};
+
+// A library's entry without argument, called once, the library freed; FALSE
+// when the library did not load.
+bool AppelerSansArgument(const char* bibliotheque, const char* entree)
+{
+    CBibliothequeTemporaire chargee(bibliotheque);
+    if (!chargee.Chargee())
+        return false;
+    using Entree = int(__stdcall*)();
+    if (auto appel = chargee.Entree<Entree>(entree))
+        appel();
     return true;
 }
 
@@ -230,4 +260,92 @@ void CMainFrame::OnCourrierCorrespondant()
     if (!trouve(correspondants, correspondant))
         return;
     SendMessage(WMU_OUVRIR_DOCUMENT_TEXTE, 0, reinterpret_cast<LPARAM>(chemin.GetString()));
+}
+
+void CMainFrame::OnImprimerDocument()
+{
+    bool patientOuvertIci = false;
+    if (SendMessage(WMU_NUMERO_PATIENT_COURANT, 0, 0) == 0) {
+        const UINT choisi = RechercherPatient();
+        if (choisi == 0 || !OuvrirPatient(static_cast<int>(choisi), FALSE, kDroitPatients, kModuleDossierPatient))
+            return;
+        patientOuvertIci = true;
+    }
+    ImprimerDocumentDuPatient();
+    // Every way out after the opening passes here.
+    if (patientOuvertIci)
+        SendMessage(WMU_ACTION_BUTTON_LEFT_CLICK, kActionFermerPatient, 0);
+}
+
+void CMainFrame::ImprimerDocumentDuPatient()
+{
+    char* zone = DonneZoneEchange();
+    if (!zone)
+        return;
+    zone[0] = 0;
+    CDlgImprimeDocument dialogue(this, kTypeDocumentModule, TRUE);
+    dialogue.DoModal();
+    if (zone[0] == 0)
+        return;
+    const CString nom = NomDuBuffer(zone);
+    if (!NomDeModeleAcceptable(nom))
+        return;
+    const CString chemin = DonneCheminTextes(0) + nom;
+    SendMessage(WMU_FIXER_TEXTE_PARTAGE, 0, reinterpret_cast<LPARAM>(nom.GetString()));
+
+    CBtrieveLesPatients* patients = GetBtrieveLesPatients();
+    CBtrievePraticiens* praticiens = GetBtrievePraticiens();
+    if (!patients || !praticiens)
+        return;
+    auto trouve = [](CBTrieveRecordset* table, long numero) {
+        CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+        return table->GetEqual(0, numero) == BT_OK;
+    };
+    if (!trouve(patients, static_cast<long>(SendMessage(WMU_NUMERO_PATIENT_COURANT, 0, 0))) ||
+        !trouve(praticiens, static_cast<long>(SendMessage(WMU_INDEX_PRATICIEN_COURANT, 0, 0))))
+        return;
+
+    const CString fichier = nom.Mid(nom.ReverseFind('\\') + 1);
+    CQUARTELIS32Doc* document = Document();
+    TInfoModule* table = TableDesModules();
+    const UINT precedent = (document && table && document->m_nModuleCourant >= 0)
+                               ? static_cast<UINT>(table[document->m_nModuleCourant].m_nIdCommande)
+                               : 0;
+    if (fichier.Left(4).CompareNoCase("Ordo") == 0 && precedent == kModulePrescriptions) {
+        AppelerSansArgument("Prescriptions.dll", "CallFunctionImprimer");
+        return;
+    }
+    bool moduleChange = false;
+    const bool modeleDeDevis = std::any_of(std::begin(kModelesDeDevis), std::end(kModelesDeDevis),
+                                           [&](const char* m) { return fichier.CompareNoCase(m) == 0; });
+    if (modeleDeDevis) {
+        {
+            CBibliothequeTemporaire devis("Estimates.dll");
+            if (devis.Chargee()) {
+                SendMessage(WMU_OUVRIR_MODULE, kModuleDevis, 0);
+                using Entree = int(__stdcall*)();
+                if (auto exporter = devis.Entree<Entree>("CallFunctionExportDevis"))
+                    exporter();
+                moduleChange = true;
+            }
+        }
+        {
+            CBibliothequeTemporaire schema("TreatmentChart.dll");
+            if (schema.Chargee()) {
+                SendMessage(WMU_OUVRIR_MODULE, kModuleSchema, 0);
+                using Entree = int(__stdcall*)();
+                if (auto exporter = schema.Entree<Entree>("CallFunctionExport"))
+                    exporter();
+                moduleChange = true;
+            }
+        }
+        if (precedent != 0 && moduleChange)
+            SendMessage(WMU_OUVRIR_MODULE, precedent, 0);
+    }
+    if (dialogue.m_nOuvrirAuLieuDImprimer == 1)
+        SendMessage(WMU_OUVRIR_FICHIER, 0, reinterpret_cast<LPARAM>(chemin.GetString()));
+    else
+        SendMessage(WMU_OUVRIR_DOCUMENT_TEXTE, 0, reinterpret_cast<LPARAM>(chemin.GetString()));
+    if (precedent == 0 && moduleChange)
+        SendMessage(WMU_OUVRIR_MODULE, 0, 0);
 }

@@ -6,7 +6,13 @@
 #include "MainFrm.h"
 
 #include "DlgParamLiaisons.h"
+#include "QUARTELIS32Doc.h"
+#include "application/DlgParamApplication.h"
 #include "common32.h"
+#include "module_table.h"
+#include "wmu_messages.h"
+
+#include <memory>
 
 namespace {
 
@@ -30,4 +36,36 @@ void CMainFrame::OnParametrageLiaisonExterne()
     }
     if (LiaisonParLaFenetre())
         SendMessage(WM_SETHOTKEY, static_cast<WPARAM>(LireApplicationIni("LiaisonExterne\\M2", "HotKey", 0)), 0);
+}
+
+void CMainFrame::OnCouleursBarreAction()
+{
+    m_BarreDeBoutonDAction.ChoisirCouleurs();
+}
+
+void CMainFrame::OnConfigurerBarreModule()
+{
+    m_BarreDeBoutonDeModule.Parametrer();
+}
+
+void CMainFrame::OnParametrageApplication()
+{
+    auto dialogue = std::make_unique<CDlgParamApplication>();
+    if (dialogue->DoModal() == IDOK) {
+        m_BarreDeBoutonDeModule.ModuleCompta(TRUE);
+        m_BarreDeBoutonDeModule.ModuleAgenda(TRUE);
+        m_BarreDeBoutonDeModule.ModuleImagerie(TRUE);
+        CQUARTELIS32Doc* document = Document();
+        if (document && document->Patient().Numero != 0) {
+            // The patient's modules are opened again on the new settings.
+            TInfoModule* table = TableDesModules();
+            const int module = (table && document->m_nModuleCourant >= 0)
+                                   ? table[document->m_nModuleCourant].m_nIdCommande
+                                   : 0;
+            OnOuvrirPatient(static_cast<WPARAM>(document->Patient().Numero), 0);
+            SendMessage(WMU_OUVRIR_MODULE, static_cast<WPARAM>(module), 0);
+        }
+    }
+    dialogue.reset();
+    Invalidate(TRUE);
 }

@@ -118,8 +118,10 @@ public:
     // choice asks for the print dialog; an office document is opened by its
     // program with the clipboard marker it looks for (1).
     LRESULT OuvrirDocumentTexte(UINT nIdModule, const char* pszChemin);
-    // E-mail of a module's document; FALSE/0 while no e-mail parameters can
-    // be loaded (nothing is sent, nothing is shown).
+    // E-mail of a module's document as an HTML mail over SMTP: 1 once sent
+    // (or, without recipients, once nothing was to send), 0 when the wizard
+    // was cancelled, an address was refused or the server refused the mail.
+    // ChargerParametresEmail: FALSE when the wizard was cancelled.
     LRESULT EnvoyerDocumentParEmail(UINT nIdModule, const char* pszDestinataires);
     BOOL ChargerParametresEmail(BOOL bForcer);
     LRESULT ParametrerEmail(BOOL bForcer, LPARAM);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "common32.h"
 #include "datastore.h"
@@ -74,6 +76,80 @@ CString ReponseTexte(LRESULT reponse)
 {
     const char* texte = reinterpret_cast<const char*>(reponse);
     return texte ? CString(texte) : CString();
+}
+
+
+// Refusals of the e-mail's addresses, before anything is sent.
+const char kDestinataireRefuse[] =
+    "L'adresse « %s » n'est pas une adresse électronique valable : le document n'a pas été envoyé.";
+const char kAucunDestinataire[] = "Aucun destinataire n'est indiqué : le document n'a pas été envoyé.";
+const char kExpediteurNonValable[] =
+    "L'adresse de l'expéditeur des paramètres de messagerie n'est pas valable : le document n'a pas été envoyé.";
+// The body the module wrote before asking for the mail.
+const char kCorpsDuMessage[] = "tmpDocument.htm";
+
+// The parameters, with the wizard when no server is set or when asked: its
+// first page without a server, its third otherwise. FALSE when cancelled,
+// nothing saved then.
+BOOL ChargerParametres(CParametresEmail& parametres, BOOL bForcer)
+{
+    parametres.Charger();
+    if (!parametres.GetServeur().IsEmpty() && !bForcer)
+        return TRUE;
+    const UINT page = parametres.GetServeur().IsEmpty() ? CEmailConfigWizard::PAGE_SERVEUR
+                                                         : CEmailConfigWizard::PAGE_EXPEDITEUR;
+    CParametresEmail modifies = parametres;
+    CEmailConfigWizard assistant(modifies, "", nullptr, page);
+    if (assistant.DoModal() != ID_WIZFINISH)
+        return FALSE;
+    parametres = modifies;
+    parametres.Sauver();
+    return TRUE;
+}
+
+// The log-in methods in order; the first the server accepts is kept for the
+// next mails. After four failures the error told is a refused log-in when
+// the server refused one, else the last method's error.
+BOOL ConnecterSMTP(CSMTPConnection& connexion, CParametresEmail& parametres)
+{
+    DWORD erreur = ERROR_SUCCESS;
+    for (int methode = 0; methode < CSMTPConnection::kNombreMethodes; ++methode) {
+        if (connexion.Connect(parametres.GetServeur(), methode, parametres.GetUtilisateur(),
+                              parametres.GetMotDePasse(), parametres.GetPort()) == 1) {
+            parametres.m_nMethodeConnexion = methode;
+            parametres.Sauver();
+            return TRUE;
+        }
+        if (erreur != ERROR_LOGON_FAILURE)
+            erreur = ::GetLastError();
+    }
+    ::SetLastError(erreur);
+    return FALSE;
+}
+
+// The whole body file, as bytes; a file error is shown with its own message.
+bool LireCorpsDuMessage(std::string& corps)
+{
+    CString chemin = DonneCheminTemp(0);
+    if (!chemin.IsEmpty() && chemin[chemin.GetLength() - 1] != '\\')
+        chemin += '\\';
+    chemin += kCorpsDuMessage;
+    CFile fichier;
+    CFileException erreur;
+    if (!fichier.Open(chemin, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary, &erreur)) {
+        erreur.ReportError(MB_OK | MB_ICONERROR);
+        return false;
+    }
+    try {
+        const LONGLONG taille = fichier.GetLength();
+        corps.assign(static_cast<size_t>(taille), '\0');
+        if (taille > 0 && fichier.Read(corps.data(), static_cast<UINT>(taille)) != static_cast<UINT>(taille))
+            AfxThrowFileException(CFileException::endOfFile, -1, chemin);
+    } catch (const CFileException& e) {
+        e.ReportError(MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -205,18 +281,86 @@ LRESULT CQUARTELIS32Doc::OuvrirDocumentTexte(UINT nIdModule, const char* pszChem
     return reponse;
 }
 
-BOOL CQUARTELIS32Doc::ChargerParametresEmail(BOOL)
+BOOL CQUARTELIS32Doc::ChargerParametresEmail(BOOL bForcer)
 {
-    // The common library of this installation offers no e-mail parameters
-    // nor their wizard: counted as a cancelled wizard, nothing is sent.
-    return FALSE;
+    CParametresEmail parametres;
+    return ChargerParametres(parametres, bForcer);
 }
 
-LRESULT CQUARTELIS32Doc::EnvoyerDocumentParEmail(UINT, const char*)
+LRESULT CQUARTELIS32Doc::EnvoyerDocumentParEmail(UINT nIdModule, const char* pszDestinataires)
 {
     CWaitCursor attente;
-    if (!ChargerParametresEmail(FALSE))
+    CParametresEmail parametres;
+    if (!ChargerParametres(parametres, FALSE))
         return 0;
+    if (!pszDestinataires) {
+        if (parametres.m_bFermerConnexion)
+            CSMTPConnection::CloseInternetConnection();
+        return 1;
+    }
+
+    // The addresses come from records and typing: they are checked before
+    // anything reaches the server, and one bad entry sends nothing.
+    CSMTPMessage message;
+    message.m_bMime = TRUE;
+    CString entreeRefusee;
+    std::vector<CSMTPAddress> destinataires;
+    if (!CSMTPAddress::AnalyserListe(pszDestinataires, destinataires, &entreeRefusee)) {
+        entreeRefusee.Replace("\r", " ");
+        entreeRefusee.Replace("\n", " ");
+        CString texte;
+        texte.Format(kDestinataireRefuse, entreeRefusee.GetString());
+        AfxMessageBox(texte, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    if (destinataires.empty()) {
+        AfxMessageBox(kAucunDestinataire, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    const CSMTPAddress expediteur(parametres.GetAdresseExpediteur(), parametres.GetNomExpediteur());
+    if (!expediteur.EstValide()) {
+        AfxMessageBox(kExpediteurNonValable, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+
+    const CString document = DocumentAEnvoyerDuModule(nIdModule, 1);
+    if (!document.IsEmpty())
+        ::ShellExecuteA(nullptr, nullptr, document, nullptr, nullptr, SW_SHOWNORMAL);
+
+    std::string corps;
+    if (!LireCorpsDuMessage(corps))
+        return 0;
+
+    if (!CSMTPConnection::ConnectToInternet()) {
+        AfxMessageBox(QLLoadString(33031), MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    CSMTPConnection connexion;
+    BOOL connecte = FALSE;
+    if (parametres.m_nMethodeConnexion != CParametresEmail::kMethodeInconnue)
+        connecte = connexion.Connect(parametres.GetServeur(), parametres.m_nMethodeConnexion,
+                                     parametres.GetUtilisateur(), parametres.GetMotDePasse(), parametres.GetPort()) == 1;
+    if (!connecte && !ConnecterSMTP(connexion, parametres)) {
+        // Nothing was sent: no module may count this mail as sent.
+        CString texte;
+        texte.Format(QLLoadString(33032), static_cast<int>(::GetLastError()));
+        AfxMessageBox(texte, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+
+    message.AddHTMLBody(corps, std::string());
+    for (const CSMTPAddress& destinataire : destinataires)
+        message.AddRecipient(destinataire, CSMTPMessage::TO);
+    if (parametres.m_bCopieCachee)
+        message.AddRecipient(expediteur, CSMTPMessage::BCC);
+    message.m_From = expediteur;
+    if (!connexion.SendMessage(message)) {
+        CString texte;
+        texte.Format(QLLoadString(33033), connexion.GetLastCommandResponse().GetString());
+        AfxMessageBox(texte, MB_OK | MB_ICONERROR);
+        return 0;
+    }
+    connexion.Disconnect();
     return 1;
 }
 

@@ -16,6 +16,7 @@
 #include "QUARTELIS32Doc.h"
 #include "cadre_de_test.h"
 #include "common32.h"
+#include "support/dialog_answerer.h"
 #include "datastore.h"
 #include "qx_ids.h"
 #include "poste_en_processus.h"
@@ -262,11 +263,15 @@ TEST_F(BarreDActions, RightClicksAreSentWithTheStateExceptForTheExamination)
         ::SendMessageA(Barre().m_hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Barre().m_hWnd),
                        MAKELPARAM(ecran.x, ecran.y));
     };
+    // The frame answers the session button's right click with the
+    // practitioners settings, cancelled here.
+    DialogAnswerer repondeur;
     clicDroit(0);
     clicDroit(1);
     ASSERT_EQ(1u, m_cadre->m_clicsDroits.size());
     EXPECT_EQ(24528u, m_cadre->m_clicsDroits[0].action);
     EXPECT_EQ(1, m_cadre->m_clicsDroits[0].etat);
+    EXPECT_EQ(1u, repondeur.Seen().size());
 }
 
 TEST_F(BarreDActions, TheHoveredButtonGivesItsTooltipAndKeepsItsTextOverAnEmptySlot)

@@ -112,6 +112,8 @@ QX_ENTREE_SIMPLE(ExecDlgStatistiquesEntentes)
 QX_ENTREE_SIMPLE(ExecDlgListeFicheClinique)
 QX_ENTREE_SIMPLE(ExecDlgQuestion)
 QX_ENTREE_SIMPLE(ExecDlgNouveauRappelDefaut)
+// The patient search of the patient-record library.
+QX_ENTREE_SIMPLE(ExecDlgRecherchePatient)
 
 // The entries that take nothing at all.
 #define QX_ENTREE_SANS_ARGUMENT(nom)                                                                                   \

@@ -93,14 +93,21 @@ TEST_F(Session, SettingsAskedTwiceOffersTheChoiceAgainEachTime)
         selections.push_back(SelectionListe(dlg.Handle()));
         dlg.Press(kParametragePraticiens);
     };
+    // The practitioners library's settings open in between; left unchanged.
+    int parametrages = 0;
+    auto reglages = [&](DialogView& dlg) {
+        parametrages += dlg.Title() == "Paramétrage des praticiens";
+        dlg.Press(IDCANCEL);
+    };
     DialogAnswerer reponses;
-    reponses.Then(parametrage).Then(parametrage).Then([&](DialogView& dlg) {
+    reponses.Then(parametrage).Then(reglages).Then(parametrage).Then(reglages).Then([&](DialogView& dlg) {
         selections.push_back(SelectionListe(dlg.Handle()));
         dlg.Press(IDOK);  // practitioner 9 has no password
     });
 
     EXPECT_EQ(1, Cadre().OuvrirSession());
     EXPECT_EQ((std::vector<int>{1, 1, 1}), selections);
+    EXPECT_EQ(2, parametrages);
     EXPECT_EQ(9, Doc().m_Praticien.Numero);
     // Without a linked practitioner the session's practitioner is the same.
     EXPECT_EQ(9, Doc().m_PraticienSession.Numero);
