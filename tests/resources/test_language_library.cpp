@@ -78,7 +78,9 @@ const UINT kMessagesAvecChemin[] = {30213, 30326, 30327, 30345, 30346, 30329, 30
 // ("ss": two texts, "ds": a number then a text).
 const std::pair<UINT, const char*> kMessagesAvecTextes[] = {
     {1202, "ss"}, {27606, "ss"}, {30204, "s"}, {30573, "s"}, {4527, "ds"}, {30318, "s"}, {32928, "ss"}, {32930, "ss"},
-    {25441, "s"}, {7026, "ss"}, {7060, "s"}, {7069, "s"}};
+    {25441, "s"}, {7026, "ss"}, {7060, "s"}, {7069, "s"}, {7404, "ss"}, {7405, "ss"}, {7982, "s"},
+    // The e-mail of a module's document: the error code, the server's reply.
+    {33032, "d"}, {33033, "s"}};
 
 class LanguageLibrary : public ::testing::TestWithParam<const char*> {
 protected:

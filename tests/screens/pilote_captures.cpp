@@ -11,6 +11,14 @@
 //   pilote_captures liaisons [id]    logs in, opens the link settings dialog
 //                                    and, given a button id, the program
 //                                    dialog that button opens
+//   pilote_captures email <page>     logs in, opens the e-mail settings
+//                                    wizard and goes on to that page
+//   pilote_captures modele <patient> logs in, opens the patient and the
+//                                    template choice of document printing
+//   pilote_captures application <tab>|jeux
+//                                    logs in, opens the application settings
+//                                    on that tab, or gives the first data-set
+//                                    password and opens its folder set
 // Answers 0 once the scene is on the screen, 1 when it could not be reached.
 #include <windows.h>
 #include <commctrl.h>
@@ -31,9 +39,22 @@ namespace {
 constexpr char kClassePrincipale[] = "FENETRE_QUARTELIS32";
 constexpr UINT kCommandeDossierPatient = 30036;
 constexpr UINT kCommandeParametresLiaisons = 32812;
+constexpr UINT kCommandeParametresBarreModule = 32780;
+constexpr UINT kCommandeParametresApplication = 32800;
+// The modules page of the application settings: the password change and the
+// folder sets, with the fields of their dialogs.
+constexpr int kBoutonMotDePasse = 30443;
+constexpr int kBoutonCheminsProteges = 30447;
+constexpr int kChampNouveauMotDePasse = 25164;
+constexpr int kChampConfirmation = 25166;
+constexpr int kChampMotDePasseJeu = 25172;
 constexpr int kBoutonNumeroDossier = 10108;
 constexpr UINT kActionRecherchePatient = 24527;
 constexpr int kChampNom = 7451;
+constexpr UINT kCommandeImprimerDocument = 32799;
+// The e-mail wizard: its server field and its Next button.
+constexpr int kChampServeurEmail = 26410;
+constexpr int kBoutonSuivant = 0x3024;
 
 struct TRechercheControle {
     int id;
@@ -138,6 +159,63 @@ void AttendreAffichage(HWND principale)
 
 } // namespace
 
+namespace {
+
+void Saisir(HWND dialogue, int id, const char* texte)
+{
+    DWORD_PTR resultat = 0;
+    SendMessageTimeoutA(GetDlgItem(dialogue, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(texte), SMTO_NORMAL, 10000,
+                        &resultat);
+}
+
+void Cliquer(HWND page, int id)
+{
+    PostMessageA(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+// A dialog of the program by its title, once it is shown; nullptr after the delay.
+HWND AttendreDialogue(const char* titre, DWORD delaiMs)
+{
+    const DWORD debut = GetTickCount();
+    while (GetTickCount() - debut < delaiMs) {
+        if (HWND dialogue = FindWindowA(MAKEINTATOM(32770), titre); dialogue && IsWindowVisible(dialogue))
+            return dialogue;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+// On the modules page: the first data-set password given (the demo data have
+// none), then typed to open that set's folders.
+bool DonnerMotDePasseEtOuvrirJeu(HWND parametres)
+{
+    HWND onglets = nullptr;
+    EnumChildWindows(parametres, ChercherOnglets, reinterpret_cast<LPARAM>(&onglets));
+    DWORD_PTR resultat = 0;
+    if (!onglets || !SendMessageTimeoutA(GetParent(onglets), PSM_GETCURRENTPAGEHWND, 0, 0, SMTO_NORMAL, 10000, &resultat))
+        return false;
+    HWND page = reinterpret_cast<HWND>(resultat);
+    Cliquer(page, kBoutonMotDePasse);
+    HWND changement = AttendreDialogue("Modification du mot de passe", 10000);
+    if (!changement)
+        return false;
+    Saisir(changement, kChampNouveauMotDePasse, "demo");
+    Saisir(changement, kChampConfirmation, "demo");
+    Cliquer(changement, IDOK);
+    Sleep(800);
+    if (IsWindow(changement) && IsWindowVisible(changement))
+        return false;
+    Cliquer(page, kBoutonCheminsProteges);
+    HWND saisie = AttendreDialogue("Mot de passe", 10000);
+    if (!saisie)
+        return false;
+    Saisir(saisie, kChampMotDePasseJeu, "demo");
+    Cliquer(saisie, IDOK);
+    return AttendreDialogue("Répertoires protégés : jeu de données 1", 10000) != nullptr;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     const std::string scene = argc > 1 ? argv[1] : "session";
@@ -195,6 +273,18 @@ int main(int argc, char** argv)
                 statut = 0;
             }
         }
+    } else if (scene == "identite" && argc > 2) {
+        // The identity page, viewed, or being modified with "modif".
+        if (OuvrirSession(pid, processus)) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            if (argc > 3 && std::string(argv[3]) == "modif") {
+                DWORD_PTR resultat = 0;
+                SendMessageTimeoutA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_MODIFIER, 0, SMTO_NORMAL,
+                                    20000, &resultat);
+            }
+            AttendreAffichage(principale);
+            statut = 0;
+        }
     } else if (scene == "numero" && argc > 2) {
         if (OuvrirSession(pid, processus)) {
             OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
@@ -219,6 +309,71 @@ int main(int argc, char** argv)
                 if (argc > 2) {
                     PressRemote(liaisons, std::atoi(argv[2]));
                     statut = WaitForRemoteDialog(pid, processus, 10000) ? 0 : 1;
+                }
+                AttendreAffichage(principale);
+            }
+        }
+    } else if (scene == "barre" && argc > 2) {
+        // The module-bar settings on one page (its position in the sheet).
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WM_COMMAND, kCommandeParametresBarreModule, 0);
+            if (RemoteDialog barre = WaitForRemoteDialog(pid, processus, 10000)) {
+                if (ChoisirOnglet(barre.hwnd, std::atoi(argv[2]))) {
+                    AttendreAffichage(principale);
+                    statut = 0;
+                }
+            }
+        }
+    } else if (scene == "barre-action" && argc > 2) {
+        // The action-bar settings from the frame's command, on one page.
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WM_COMMAND, 32795, 0);
+            if (RemoteDialog barre = WaitForRemoteDialog(pid, processus, 10000)) {
+                if (ChoisirOnglet(barre.hwnd, std::atoi(argv[2]))) {
+                    AttendreAffichage(principale);
+                    statut = 0;
+                }
+            }
+        }
+    } else if (scene == "email" && argc > 2) {
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WMU_PARAMETRER_EMAIL, 1, 0);
+            if (RemoteDialog assistant = WaitForRemoteDialog(pid, processus, 10000)) {
+                statut = 0;
+                for (int page = 0; page < std::atoi(argv[2]) && statut == 0; ++page) {
+                    // A server is needed to go past the first page.
+                    if (HWND serveur = ControleVisible(assistant.hwnd, kChampServeurEmail))
+                        SendMessageTimeoutA(serveur, WM_SETTEXT, 0,
+                                            reinterpret_cast<LPARAM>("smtp.cabinet-exemple.fr"), SMTO_NORMAL,
+                                            10000, nullptr);
+                    PostMessageA(assistant.hwnd, WM_COMMAND, MAKEWPARAM(kBoutonSuivant, BN_CLICKED),
+                                 reinterpret_cast<LPARAM>(GetDlgItem(assistant.hwnd, kBoutonSuivant)));
+                    Sleep(800);
+                    statut = IsWindow(assistant.hwnd) ? 0 : 1;
+                }
+                AttendreAffichage(principale);
+            }
+        }
+    } else if (scene == "modele" && argc > 2) {
+        if (OuvrirSession(pid, processus)) {
+            DWORD_PTR resultat = 0;
+            SendMessageTimeoutA(principale, WMU_OUVRIR_PATIENT, static_cast<WPARAM>(std::atoi(argv[2])), 0,
+                                SMTO_NORMAL, 20000, &resultat);
+            RepondreJusquAuCalme(pid, processus, 2000);
+            PostMessageA(principale, WM_COMMAND, kCommandeImprimerDocument, 0);
+            if (WaitForRemoteDialog(pid, processus, 10000)) {
+                AttendreAffichage(principale);
+                statut = 0;
+            }
+        }
+    } else if (scene == "application" && argc > 2) {
+        if (OuvrirSession(pid, processus)) {
+            PostMessageA(principale, WM_COMMAND, kCommandeParametresApplication, 0);
+            if (RemoteDialog parametres = WaitForRemoteDialog(pid, processus, 10000)) {
+                if (std::string(argv[2]) != "jeux") {
+                    statut = ChoisirOnglet(parametres.hwnd, std::atoi(argv[2])) ? 0 : 1;
+                } else if (ChoisirOnglet(parametres.hwnd, 1)) {
+                    statut = DonnerMotDePasseEtOuvrirJeu(parametres.hwnd) ? 0 : 1;
                 }
                 AttendreAffichage(principale);
             }
