@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "AppelDeReference.h"
 #include "FenetrePrincipale.h"
 #include "PatientChoisi.h"
 #include "common32.h"
 #include "common32_ddx_telephone.h"
 #include "data/Couvertures.h"
+#include "data/Homonymes.h"
 #include "datastore.h"
 #include "wmu_messages.h"
 
@@ -321,24 +323,10 @@ void CDialogNouveau::OnKillfocusEditNouveauPrenom()
         return;
     CString cherche;
     GetDlgItemText(IDC_NOM, cherche);
-    CString lignes;
-    int n = 0;
-    {
-        const int position = m_pPatients->SavePosition();
-        CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
-        for (int statut = m_pPatients->GetGreaterOrEqual(1, cherche); statut == BT_OK && n < kHomonymesAuPlus;
-             statut = m_pPatients->GetNext()) {
-            const TPatient& p = m_pPatients->Patient();
-            if (!cherche.IsEmpty() && cherche.CompareNoCase(p.Nom) != 0)
-                break;
-            CString ligne;
-            ligne.Format("\n%d - %s %s", p.Numero, p.Prenom, p.Nom);
-            lignes += ligne;
-            ++n;
-        }
-        if (position >= 0)
-            m_pPatients->RestorePosition(position);
-    }
+    const THomonymes homonymes =
+        ChercheLesHomonymes(*m_pPatients, cherche, kHomonymesAuPlus, EOrdreDesNoms::PrenomPuisNom);
+    const CString& lignes = homonymes.lignes;
+    const int n = homonymes.nombre;
     if (n == 0)
         return;
     CString message = QLLoadString(n == 1 ? kUnHomonyme : kPlusieursHomonymes) + lignes;
@@ -353,17 +341,8 @@ void CDialogNouveau::OnKillfocusEditNouveauPrenom()
 
 void CDialogNouveau::AppelerReference(int idBouton, WPARAM numeroDialogue)
 {
-    // The buffer is the reference dialog's answer only, and comes back as it
-    // was once the answer is read: the dialog hands nothing over unless the
-    // patient is stored.
-    auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());
-    if (!zone)
-        return;
-    const TZoneEchange avant = *zone;
-    std::memset(zone->Octets, 0, sizeof(TMutuelle));
-    EnvoyerPrincipale(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, numeroDialogue, 0);
-    SendMessage(WMU_RETOUR_DISPLAY_DIALOG, static_cast<WPARAM>(idBouton), 0);
-    *zone = avant;
+    // The dialog hands nothing over unless the patient is stored.
+    AppelerDialogueDeReference(*this, idBouton, numeroDialogue);
 }
 
 void CDialogNouveau::OnAppelRegime() { AppelerReference(IDC_APPEL_REGIME, kDialogueRegimes); }

@@ -1,6 +1,7 @@
 #include "DlgModuleDEtatCivilPage1.h"
 
 #include "ControlesDePage.h"
+#include "data/Homonymes.h"
 #include "ModeDuModule.h"
 
 #include <cstdio>
@@ -1132,24 +1133,9 @@ int CDlgModuleDEtatCivilPage1::VerifieHomonymes()
     CString nom;
     GetDlgItemText(IDC_NOM, nom);
     constexpr int kMaximum = 20;
-    CString lignes;
-    int n = 0;
-    {
-        const int position = m_pTablePatients->SavePosition();
-        CSilenceStatuts silence(m_pTablePatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
-        for (int statut = m_pTablePatients->GetGreaterOrEqual(1, nom); statut == BT_OK && n < kMaximum;
-             statut = m_pTablePatients->GetNext()) {
-            const TPatient& p = m_pTablePatients->Patient();
-            if (!nom.IsEmpty() && nom.CompareNoCase(p.Nom) != 0)
-                break;
-            CString ligne;
-            ligne.Format("\n%d - %s %s", p.Numero, p.Nom, p.Prenom);
-            lignes += ligne;
-            ++n;
-        }
-        if (position >= 0)
-            m_pTablePatients->RestorePosition(position);
-    }
+    const THomonymes homonymes = ChercheLesHomonymes(*m_pTablePatients, nom, kMaximum, EOrdreDesNoms::NomPuisPrenom);
+    const CString& lignes = homonymes.lignes;
+    const int n = homonymes.nombre;
     if (n == 0)
         return 0;
     CString message = QLLoadString(n == 1 ? kUnHomonyme : kPlusieursHomonymes) + lignes;

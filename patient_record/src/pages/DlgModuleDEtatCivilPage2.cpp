@@ -1,5 +1,6 @@
 #include "DlgModuleDEtatCivilPage2.h"
 
+#include "AppelDeReference.h"
 #include "ControlesDePage.h"
 #include "ModeDuModule.h"
 
@@ -661,17 +662,7 @@ BOOL CDlgModuleDEtatCivilPage2::OnSetActive()
 
 void CDlgModuleDEtatCivilPage2::AppelerReference(int idBouton, WPARAM numeroDialogue)
 {
-    // The buffer is the reference dialog's answer only: what it held before
-    // (another dialog's result) is not taken for a choice, and comes back
-    // once the answer is read.
-    auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());
-    if (!zone)
-        return;
-    const TZoneEchange avant = *zone;
-    std::memset(zone->Octets, 0, sizeof(TMutuelle));
-    EnvoyerPrincipale(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, numeroDialogue, 0);
-    SendMessage(WMU_RETOUR_DISPLAY_DIALOG, static_cast<WPARAM>(idBouton), 0);
-    *zone = avant;
+    AppelerDialogueDeReference(*this, idBouton, numeroDialogue);
 }
 
 void CDlgModuleDEtatCivilPage2::OnAppelRegime() { AppelerReference(IDC_APPEL_REGIME, kDialogueRegimes); }
