@@ -220,6 +220,7 @@ struct TVeillePressePapiers {
     std::string reponse;
     bool repondre = false;
     int demandes = 0;
+    DWORD numeroVu = 0; // the clipboard's sequence number last looked at
 };
 TVeillePressePapiers g_veille;
 
@@ -235,6 +236,12 @@ bool OuvrirPressePapiers(HWND fenetre)
 
 void RegarderPressePapiers(HWND fenetre)
 {
+    // One content is looked at once: joining the viewers' chain and the
+    // change itself may both announce the same request.
+    const DWORD numero = GetClipboardSequenceNumber();
+    if (numero != 0 && numero == g_veille.numeroVu)
+        return;
+    g_veille.numeroVu = numero;
     // Its own answer is no request.
     if (GetClipboardOwner() == fenetre || !OuvrirPressePapiers(fenetre))
         return;
