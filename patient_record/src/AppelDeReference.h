@@ -11,6 +11,10 @@
 #include "datastore.h"
 #include "wmu_messages.h"
 
+// The shell's reference-data dialogs of the "..." buttons.
+inline constexpr WPARAM kDialogueMutuelles = 6;
+inline constexpr WPARAM kDialogueRegimes = 12;
+
 inline void AppelerDialogueDeReference(CWnd& appelant, int idBouton, WPARAM numeroDialogue)
 {
     auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());

@@ -14,6 +14,7 @@
 #include "QUARTELIS32Doc.h"
 #include "common32.h"
 #include "patient_open_fixture.h"
+#include "presse_papiers.h"
 #include "releve_pair.h"
 #include "support/app_folder.h"
 #include "support/dialog_answerer.h"
@@ -26,32 +27,6 @@ namespace {
 
 constexpr char kSection[] = "Liaison\\Digora";
 constexpr char kBase[] = "Base Clinique";
-
-std::string TexteDuPressePapiers()
-{
-    std::string texte = "<vide>";
-    if (!::OpenClipboard(nullptr))
-        return "<ferme>";
-    if (HANDLE donnees = ::GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(::GlobalLock(donnees))) {
-            texte = p;
-            ::GlobalUnlock(donnees);
-        }
-    }
-    ::CloseClipboard();
-    return texte;
-}
-
-void MettreDansPressePapiers(const std::string& texte)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    HGLOBAL bloc = ::GlobalAlloc(GMEM_MOVEABLE, texte.size() + 1);
-    std::memcpy(::GlobalLock(bloc), texte.c_str(), texte.size() + 1);
-    ::GlobalUnlock(bloc);
-    ::SetClipboardData(CF_TEXT, bloc);
-    ::CloseClipboard();
-}
 
 // A clipboard viewer of this thread, first in the viewers' chain: it hands
 // each change on at once to the next viewer (the fake Digora), as viewers

@@ -17,6 +17,7 @@
 #include "datastore.h"
 #include "export_patient.h"
 #include "patient_open_fixture.h"
+#include "presse_papiers.h"
 #include "releve_pair.h"
 #include "support/app_folder.h"
 #include "support/dialog_answerer.h"
@@ -30,32 +31,6 @@ constexpr char kDroitRefuse[] = "Vous n'avez pas les droits nécessaires pour ce
 constexpr char kNemotec[] = "c:\\program files\\nemotec\\nemotec dental studio\\nemotec dental studio.exe";
 // 1 January 2020 on the OLE day scale.
 constexpr UINT32 kJourCreation = 43831;
-
-std::string TexteDuPressePapiers()
-{
-    std::string texte = "<vide>";
-    if (!::OpenClipboard(nullptr))
-        return "<ferme>";
-    if (HANDLE donnees = ::GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(::GlobalLock(donnees))) {
-            texte = p;
-            ::GlobalUnlock(donnees);
-        }
-    }
-    ::CloseClipboard();
-    return texte;
-}
-
-void MettreDansPressePapiers(const std::string& texte)
-{
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    ::EmptyClipboard();
-    HGLOBAL bloc = ::GlobalAlloc(GMEM_MOVEABLE, texte.size() + 1);
-    std::memcpy(::GlobalLock(bloc), texte.c_str(), texte.size() + 1);
-    ::GlobalUnlock(bloc);
-    ::SetClipboardData(CF_TEXT, bloc);
-    ::CloseClipboard();
-}
 
 std::string Tabules(const std::vector<std::string>& champs)
 {

@@ -31,10 +31,6 @@ constexpr std::uint32_t kOrthodontieParDefaut = 7000;
 constexpr int kHomonymesAuPlus = 20;
 constexpr int kLongueurAdherent = 19;
 
-// The reference-data dialogs of the shell.
-constexpr WPARAM kDialogueMutuelles = 6;
-constexpr WPARAM kDialogueRegimes = 12;
-
 // The text limits of the fields.
 struct TLimite {
     int id;

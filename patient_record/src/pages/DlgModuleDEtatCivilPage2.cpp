@@ -32,10 +32,6 @@ constexpr std::uint32_t kOrthodontieParDefaut = 10000;
 constexpr int kLongueurAdherent = 19;
 constexpr int kCompteurMaximum = 100;
 
-// The reference-data dialogs of the shell.
-constexpr WPARAM kDialogueMutuelles = 6;
-constexpr WPARAM kDialogueRegimes = 12;
-
 // The kinds of rates, in list order: text and item data.
 struct TTypeDeTaux {
     UINT texte;
