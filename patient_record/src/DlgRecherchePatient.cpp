@@ -151,6 +151,7 @@ BEGIN_MESSAGE_MAP(CDlgRecherchePatient, CQLDialogBase)
     ON_MESSAGE(WMU_CLIC_LISTE, &CDlgRecherchePatient::OnUSERClicListe)
     ON_BN_CLICKED(IDC_MONTRER_CLAVIER, &CDlgRecherchePatient::OnBoutonMontrerClavier)
     ON_BN_CLICKED(IDC_CACHER_CLAVIER, &CDlgRecherchePatient::OnBoutonCacherClavier)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDlgRecherchePatient::CDlgRecherchePatient(CWnd* pParent) : CQLDialogBase(IDD_RECHERCHE_PATIENT, pParent)
@@ -165,10 +166,20 @@ CDlgRecherchePatient::CDlgRecherchePatient(CWnd* pParent) : CQLDialogBase(IDD_RE
 
 CDlgRecherchePatient::~CDlgRecherchePatient()
 {
-    // The keyboard's code goes with its library: its window goes first.
-    if (m_pClavier && m_pClavier->m_hWnd)
-        m_pClavier->DestroyWindow();
     g_NumerosListes.clear();
+}
+
+void CDlgRecherchePatient::OnDestroy()
+{
+    // The keyboard deletes itself with its window, which would otherwise go
+    // with the dialog's children and leave m_pClavier pointing at freed
+    // memory. It goes now, while its library is still loaded.
+    if (m_pClavier) {
+        if (m_pClavier->m_hWnd)
+            m_pClavier->DestroyWindow();
+        m_pClavier = nullptr;
+    }
+    CQLDialogBase::OnDestroy();
 }
 
 void CDlgRecherchePatient::DoDataExchange(CDataExchange* pDX)

@@ -70,6 +70,7 @@ protected:
     afx_msg LRESULT OnUSERClicListe(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBoutonMontrerClavier();
     afx_msg void OnBoutonCacherClavier();
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:

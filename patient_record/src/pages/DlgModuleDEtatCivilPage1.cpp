@@ -155,6 +155,8 @@ BEGIN_MESSAGE_MAP(CDlgModuleDEtatCivilPage1, CQLModulesPropertyPage)
     ON_EN_CHANGE(7011, &CDlgModuleDEtatCivilPage1::OnChangeNumeroSecu)
     ON_EN_KILLFOCUS(7003, &CDlgModuleDEtatCivilPage1::OnKillFocusPrenom)
     ON_BN_CLICKED(30302, &CDlgModuleDEtatCivilPage1::OnRappelSMS)
+    ON_BN_CLICKED(7022, &CDlgModuleDEtatCivilPage1::OnCheckLien1)
+    ON_BN_CLICKED(7021, &CDlgModuleDEtatCivilPage1::OnCheckLien2)
     ON_BN_CLICKED(10108, &CDlgModuleDEtatCivilPage1::OnBoutonODF)
     ON_BN_CLICKED(10060, &CDlgModuleDEtatCivilPage1::OnBoutonPhoto)
     ON_EN_SETFOCUS(7002, &CDlgModuleDEtatCivilPage1::OnSetFocusNom)
@@ -408,6 +410,7 @@ BOOL CDlgModuleDEtatCivilPage1::AfficheLeContenu(CDataExchange* pDX)
     for (int ligne = 1; ligne <= 3; ++ligne)
         AfficheLigne(ligne);
     AfficheLeSolde();
+    AfficheLesLiens();
     m_bAffichage = false;
     return TRUE;
 }

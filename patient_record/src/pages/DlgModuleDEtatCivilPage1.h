@@ -49,6 +49,15 @@ public:
     virtual void ReinitialisePage();
     virtual BOOL PreRemplitNIR(int);
 
+    struct TLien;
+    // The links to a head patient: check 7022 and label 7971 for the first,
+    // 7021 and 7970 for the second (hidden in the English interface).
+    void AfficheLesLiens();
+    // Offers to take the head patient's address and telephones.
+    void CopieAdresseLien(DWORD nTete, int nLien);
+    static BOOL EstTeteDeLien2(DWORD nNumero);
+    static BOOL EstTeteDeLien3(DWORD nNumero);
+
     void VerifieNumeroSuedois();
     // Warns of the patients who bear the typed surname; their number.
     int VerifieHomonymes();
@@ -125,6 +134,8 @@ protected:
     afx_msg LRESULT OnWMUSERChampModifie(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnWMUSERRetourDisplayDialog(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnWMUSEROuvrirImagerie(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCheckLien1();
+    afx_msg void OnCheckLien2();
     afx_msg void OnSelendokTypeTelephone1();
     afx_msg void OnSelendokTypeTelephone2();
     afx_msg void OnSelendokTypeTelephone3();
@@ -142,6 +153,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void CocheLeLien(const TLien& lien);
     void EchangeNomsEtAdresse(CDataExchange* pDX);
     int Mode() const;
     bool EnSaisie() const { return Mode() == 2 || Mode() == 3; }
