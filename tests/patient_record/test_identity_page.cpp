@@ -801,6 +801,7 @@ TEST_F(PageIdentite, UncheckingTheTextReminderWithNoOtherReminderSwitchesOnLette
         p.RappelEmail = c.email;
         ASSERT_EQ(BT_OK, GetBtrieveLesPatients()->Insert(p));
         Ouvrir(numero);
+        EXPECT_EQ("Rappel par SMS", TexteDe(30302));
         const auto vus = ModifierEtEnregistrer([&] {
             CheckDlgButton(Page(), 30302, c.coche ? BST_CHECKED : BST_UNCHECKED);
             SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(30302, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(Page(), 30302)));

@@ -223,6 +223,7 @@ struct TVeillePressePapiers {
     DWORD numeroVu = 0; // the clipboard's sequence number last looked at
 };
 TVeillePressePapiers g_veille;
+constexpr UINT_PTR kMinuterieVeille = 2;
 
 bool OuvrirPressePapiers(HWND fenetre)
 {
@@ -236,15 +237,20 @@ bool OuvrirPressePapiers(HWND fenetre)
 
 void RegarderPressePapiers(HWND fenetre)
 {
-    // One content is looked at once: joining the viewers' chain and the
-    // change itself may both announce the same request.
-    const DWORD numero = GetClipboardSequenceNumber();
-    if (numero != 0 && numero == g_veille.numeroVu)
-        return;
-    g_veille.numeroVu = numero;
     // Its own answer is no request.
     if (GetClipboardOwner() == fenetre || !OuvrirPressePapiers(fenetre))
         return;
+    // One content is looked at once: joining the viewers' chain and the
+    // change itself may both announce the same request. The number is read
+    // with the clipboard held, so that it is the number of the content read
+    // (a writer between its emptying and its new data would otherwise give
+    // the content read a second, later number).
+    const DWORD numero = GetClipboardSequenceNumber();
+    if (numero != 0 && numero == g_veille.numeroVu) {
+        CloseClipboard();
+        return;
+    }
+    g_veille.numeroVu = numero;
     std::string texte;
     bool texteLu = false;
     if (HANDLE donnees = GetClipboardData(CF_TEXT)) {
@@ -296,6 +302,13 @@ LRESULT CALLBACK Procedure(HWND fenetre, UINT message, WPARAM wParam, LPARAM lPa
             ChangeClipboardChain(fenetre, g_veille.suivante);
         g_veille.active = false;
         PostQuitMessage(0);
+        return 0;
+    }
+    if (message == WM_TIMER && wParam == kMinuterieVeille) {
+        // A change whose notice went astray in the viewers' chain is still
+        // seen: the sequence number tells when there is something new.
+        if (g_veille.active && GetClipboardSequenceNumber() != g_veille.numeroVu)
+            RegarderPressePapiers(fenetre);
         return 0;
     }
     if (message == WM_TIMER) {
@@ -416,6 +429,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int affichage)
         g_veille.active = true;
         // Joining the chain brings the clipboard's present text at once.
         g_veille.suivante = SetClipboardViewer(fenetre);
+        SetTimer(fenetre, kMinuterieVeille, 50, nullptr);
         releve.Ajouter("presse_papiers", "1");
     }
     ShowWindow(fenetre, affichage);
