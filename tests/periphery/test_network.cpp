@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "services_journal.h"
 #include "support/app_folder.h"
 #include "support/child_process.h"
+#include "support/dialog_answerer.h"
 
 #include "wmu_messages.h"
 
@@ -121,7 +123,105 @@ void VerifierSeulementNotificationsLocales()
         EXPECT_EQ(WMU_INFORME_MODULE_LOCAL, recu.message) << "code " << recu.code;
 }
 
+std::string EnHex(const std::string& texte)
+{
+    std::string hex;
+    char octet[3];
+    for (unsigned char c : texte) {
+        wsprintfA(octet, "%02X", c);
+        hex += octet;
+    }
+    return hex;
+}
+
+// A workstation that is connected: it holds its mailbox as the library does.
+class PosteConnecte {
+public:
+    explicit PosteConnecte(const std::string& chemin)
+        : m_chemin(chemin),
+          m_h(CreateFileA(chemin.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~PosteConnecte()
+    {
+        if (m_h != INVALID_HANDLE_VALUE)
+            CloseHandle(m_h);
+        DeleteFileA(m_chemin.c_str());
+    }
+    PosteConnecte(const PosteConnecte&) = delete;
+    PosteConnecte& operator=(const PosteConnecte&) = delete;
+    bool Valide() const { return m_h != INVALID_HANDLE_VALUE; }
+    std::string Contenu() const
+    {
+        std::string texte(4096, '\0');
+        DWORD lus = 0;
+        SetFilePointer(m_h, 0, nullptr, FILE_BEGIN);
+        ReadFile(m_h, texte.data(), static_cast<DWORD>(texte.size()), &lus, nullptr);
+        texte.resize(lus);
+        return texte;
+    }
+
+private:
+    std::string m_chemin;
+    HANDLE m_h;
+};
+
 } // namespace
+
+TEST(NetworkMessages, ATextGoesToEveryOtherWorkstationOnOneLineAndOneReceivedIsShownWithItsSender)
+{
+    DossierDonneesDeTest donnees;
+    ConnexionDeTest reseau;
+    EXPECT_EQ(0, reseau->EnvoyerMessage("personne")) << "not connected";
+    ASSERT_TRUE(reseau->Connection());
+    const std::string dossierReseau = donnees.Chemin() + "Reseau\\";
+    PosteConnecte accueil(dossierReseau + "ACCUEIL-00000A01.boite");
+    PosteConnecte salle(dossierReseau + "SALLE2-00000B02.boite");
+    ASSERT_TRUE(accueil.Valide() && salle.Valide());
+    std::vector<std::string> autres = reseau->AutresPostes();
+    std::sort(autres.begin(), autres.end());
+    EXPECT_EQ((std::vector<std::string>{"ACCUEIL-00000A01", "SALLE2-00000B02"}), autres);
+
+    // A line break or a text that looks like a change stays inside its line.
+    const std::string texte = "Patient arrivé\r\n12 3 4242\r\nMerci";
+    EXPECT_EQ(2, reseau->EnvoyerMessage(texte.c_str()));
+    char pid[16];
+    wsprintfA(pid, "-%08lX", GetCurrentProcessId());
+    std::string poste(MAX_COMPUTERNAME_LENGTH + 1, '\0');
+    DWORD taille = static_cast<DWORD>(poste.size());
+    ASSERT_TRUE(GetComputerNameA(poste.data(), &taille));
+    poste.resize(taille);
+    const std::string attendue = "M " + EnHex(poste + pid) + " " + EnHex(texte) + "\r\n";
+    EXPECT_EQ(attendue, accueil.Contenu());
+    EXPECT_EQ(attendue, salle.Contenu());
+
+    // A message in its own mailbox, between two changes: the changes are
+    // posted, the message shown with the sender's name; a malformed line is
+    // dropped.
+    FenetrePrincipale fenetre;
+    HANDLE propre = CreateFileA((dossierReseau + poste + pid + ".boite").c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, propre);
+    const std::string recu = "Venez en salle 2\r\nSVP";
+    const std::string lignes = "0 7 1\r\nM " + EnHex("ACCUEIL-00000A01") + " " + EnHex(recu) + "\r\nM 4G 00\r\n0 8 2\r\n";
+    DWORD ecrits = 0;
+    ASSERT_TRUE(WriteFile(propre, lignes.data(), static_cast<DWORD>(lignes.size()), &ecrits, nullptr));
+    CloseHandle(propre);
+    DialogAnswerer repondeur;
+    repondeur.Then([](DialogView& boite) { boite.Press(IDOK); });
+    reseau->LireReseau();
+    ASSERT_EQ(1u, repondeur.Seen().size());
+    EXPECT_EQ("Message réseau de ACCUEIL-00000A01", repondeur.Seen()[0].title);
+    EXPECT_NE(std::string::npos, repondeur.Seen()[0].message.find("Venez en salle 2")) << repondeur.Seen()[0].message;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    ASSERT_EQ(2u, g_messages.size());
+    EXPECT_EQ(7u, g_messages[0].code);
+    EXPECT_EQ(8u, g_messages[1].code);
+}
 
 TEST(NetworkConnection, FailsAsManyTimesAsTheCountFileSays)
 {

@@ -22,6 +22,10 @@
 //   (WM_USER + 441, code, detail), so that a received change reaches the
 //   modules and is never sent out again. Without such a window the changes
 //   read are dropped.
+// - EnvoyerMessage appends a user's text message to the mailbox of every
+//   other connected process; LireReseau shows each message received in a
+//   box owned by the main window, one at a time, once the changes read with
+//   it are posted.
 // - Failed connections on request: when the data folder holds the file
 //   "network-fail.count" with a decimal number N, Connection fails (returns
 //   FALSE) and writes N - 1 back, as long as N is above 0; N below 0 makes
@@ -36,6 +40,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #ifdef QX_BUILDING_NETWORK
 #define NETWORK_API __declspec(dllexport)
@@ -60,9 +65,17 @@ public:
     // Delivers the changes received since the last read (see above).
     virtual void LireReseau();
     virtual BOOL EstConnecte() const;
+    // Sends a user's text to the other workstations (cut to 1000
+    // characters); answers the number of workstations reached, 0 when not
+    // connected.
+    virtual int EnvoyerMessage(const char* texte);
+    // The workstations connected besides this one, as their mailboxes name
+    // them; empty when not connected.
+    virtual std::vector<std::string> AutresPostes() const;
 
 private:
     void FermerBoite();
+    void MontrerMessages(HWND fenetre);
 
     std::string m_dossierReseau; // "<data folder>Reseau\" while connected
     std::string m_boite;         // full path of this process's mailbox

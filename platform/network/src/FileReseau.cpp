@@ -1,6 +1,7 @@
 #include "FileReseau.h"
 #include "module_protocol.h"
 
+#include <deque>
 #include <string>
 
 #include "boite_reseau.h"
@@ -43,6 +44,8 @@ HWND FenetrePrincipaleDuProcessus()
 }
 
 CFileReseau g_fileReseau;
+// Messages received and not shown yet.
+std::deque<reseau::MessageTexte> g_messagesEnAttente;
 
 } // namespace
 
@@ -125,16 +128,67 @@ void CFileReseau::LireReseau()
 {
     if (!EstConnecte())
         return;
-    const std::vector<reseau::Changement> changements = reseau::ReleverBoite(m_hBoite);
-    if (changements.empty())
+    reseau::ContenuBoite contenu = reseau::ReleverBoite(m_hBoite);
+    if (contenu.changements.empty() && contenu.messages.empty())
         return;
     HWND fenetre = FenetrePrincipaleDuProcessus();
-    for (const reseau::Changement& c : changements) {
+    for (reseau::MessageTexte& m : contenu.messages) {
+        qxservices::Journaliser({"Network.dll", "Message recu", m.expediteur, std::to_string(m.texte.size())});
+        g_messagesEnAttente.push_back(std::move(m));
+    }
+    for (const reseau::Changement& c : contenu.changements) {
         qxservices::Journaliser(
             {"Network.dll", "Recu", Nombre(c.cle), Nombre(c.code), Nombre(c.detail), fenetre ? "remis" : "sans fenetre"});
         if (fenetre)
             PostMessageA(fenetre, WMU_INFORME_MODULE_LOCAL, c.code, static_cast<LPARAM>(c.detail));
     }
+    MontrerMessages(fenetre);
+}
+
+void CFileReseau::MontrerMessages(HWND fenetre)
+{
+    // A box shown runs its own message loop, in which the idle time reads
+    // the network again: the messages that arrive meanwhile wait their turn.
+    static bool enCours = false;
+    if (enCours)
+        return;
+    enCours = true;
+    while (!g_messagesEnAttente.empty()) {
+        const reseau::MessageTexte message = g_messagesEnAttente.front();
+        g_messagesEnAttente.pop_front();
+        const std::string titre = "Message réseau de " + message.expediteur;
+        MessageBoxA(fenetre, message.texte.c_str(), titre.c_str(), MB_OK | MB_ICONINFORMATION);
+    }
+    enCours = false;
+}
+
+int CFileReseau::EnvoyerMessage(const char* texte)
+{
+    if (!EstConnecte() || !texte || !*texte) {
+        qxservices::Journaliser({"Network.dll", "EnvoyerMessage", EstConnecte() ? "vide" : "non connecte"});
+        return 0;
+    }
+    const std::string ligne = reseau::FormaterMessage(reseau::PosteDeLaBoite(m_boite), texte);
+    int atteintes = 0;
+    for (const std::string& boite : reseau::BoitesDuDossier(m_dossierReseau)) {
+        if (lstrcmpiA(boite.c_str(), m_boite.c_str()) == 0)
+            continue;
+        if (reseau::DeposerDansBoite(boite, ligne))
+            ++atteintes;
+    }
+    qxservices::Journaliser({"Network.dll", "EnvoyerMessage", std::to_string(atteintes)});
+    return atteintes;
+}
+
+std::vector<std::string> CFileReseau::AutresPostes() const
+{
+    std::vector<std::string> postes;
+    if (!EstConnecte())
+        return postes;
+    for (const std::string& boite : reseau::BoitesDuDossier(m_dossierReseau))
+        if (lstrcmpiA(boite.c_str(), m_boite.c_str()) != 0)
+            postes.push_back(reseau::PosteDeLaBoite(boite));
+    return postes;
 }
 
 extern "C" CFileReseau* __stdcall DonneFileReseau()

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace reseau {
 
@@ -73,7 +74,85 @@ bool LireNombre(const char*& curseur, DWORD& valeur)
     return true;
 }
 
+// The lines of the text that end with a line feed, without their line end.
+std::vector<std::string> LignesCompletes(const std::string& texte)
+{
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        if (fin == std::string::npos)
+            break; // a line is complete only with its line end
+        std::string ligne = texte.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        lignes.push_back(std::move(ligne));
+    }
+    return lignes;
+}
+
+std::string EnHex(const std::string& texte)
+{
+    static const char kChiffres[] = "0123456789ABCDEF";
+    std::string hex;
+    hex.reserve(texte.size() * 2);
+    for (unsigned char c : texte) {
+        hex += kChiffres[c >> 4];
+        hex += kChiffres[c & 0x0F];
+    }
+    return hex;
+}
+
+int ValeurHex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool DepuisHex(const std::string& hex, std::string& texte)
+{
+    if (hex.size() % 2 != 0)
+        return false;
+    texte.clear();
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int fort = ValeurHex(hex[i]), faible = ValeurHex(hex[i + 1]);
+        if (fort < 0 || faible < 0)
+            return false;
+        texte += static_cast<char>(fort * 16 + faible);
+    }
+    return true;
+}
+
 } // namespace
+
+std::string FormaterMessage(const std::string& expediteur, const std::string& texte)
+{
+    return "M " + EnHex(expediteur) + " " + EnHex(texte.substr(0, kLongueurMessageMax)) + "\r\n";
+}
+
+std::vector<MessageTexte> LireMessages(const std::string& texte)
+{
+    std::vector<MessageTexte> messages;
+    for (const std::string& ligne : LignesCompletes(texte)) {
+        if (ligne.size() < 2 || ligne[0] != 'M' || ligne[1] != ' ')
+            continue;
+        const size_t separateur = ligne.find(' ', 2);
+        if (separateur == std::string::npos)
+            continue;
+        MessageTexte message;
+        if (!DepuisHex(ligne.substr(2, separateur - 2), message.expediteur) ||
+            !DepuisHex(ligne.substr(separateur + 1), message.texte) || message.texte.size() > kLongueurMessageMax)
+            continue;
+        messages.push_back(std::move(message));
+    }
+    return messages;
+}
 
 std::string FormaterChangement(const Changement& changement)
 {
@@ -86,15 +165,7 @@ std::string FormaterChangement(const Changement& changement)
 std::vector<Changement> LireChangements(const std::string& texte)
 {
     std::vector<Changement> changements;
-    size_t debut = 0;
-    while (debut < texte.size()) {
-        size_t fin = texte.find('\n', debut);
-        if (fin == std::string::npos)
-            break; // a line is complete only with its line end
-        std::string ligne = texte.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.pop_back();
+    for (const std::string& ligne : LignesCompletes(texte)) {
         Changement c;
         const char* curseur = ligne.c_str();
         if (LireNombre(curseur, c.cle) && LireNombre(curseur, c.code) && LireNombre(curseur, c.detail) &&
@@ -113,6 +184,14 @@ std::string NomBoiteDuProcessus()
     char nom[64];
     std::snprintf(nom, sizeof nom, "%s-%08lX.boite", poste, static_cast<unsigned long>(GetCurrentProcessId()));
     return nom;
+}
+
+std::string PosteDeLaBoite(const std::string& boite)
+{
+    const size_t separateur = boite.find_last_of("\\/");
+    std::string nom = separateur == std::string::npos ? boite : boite.substr(separateur + 1);
+    const size_t point = nom.rfind('.');
+    return point == std::string::npos ? nom : nom.substr(0, point);
 }
 
 std::vector<std::string> BoitesDuDossier(const std::string& dossierReseau)
@@ -136,7 +215,7 @@ HANDLE OuvrirBoitePropre(const std::string& chemin)
                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::vector<Changement> ReleverBoite(HANDLE boite)
+ContenuBoite ReleverBoite(HANDLE boite)
 {
     Verrou verrou(boite);
     if (!verrou.tenu())
@@ -154,7 +233,7 @@ std::vector<Changement> ReleverBoite(HANDLE boite)
     // the middle of it) is dropped with the rest.
     SetFilePointer(boite, 0, nullptr, FILE_BEGIN);
     SetEndOfFile(boite);
-    return LireChangements(texte);
+    return {LireChangements(texte), LireMessages(texte)};
 }
 
 bool DeposerDansBoite(const std::string& chemin, const std::string& ligne)

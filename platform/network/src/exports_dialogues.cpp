@@ -2,7 +2,9 @@
 // the class library's resource chain.
 #include <windows.h>
 
+#include "DlgMessageReseau.h"
 #include "DlgParamReseau.h"
+#include "FileReseau.h"
 
 namespace {
 
@@ -16,6 +18,13 @@ extern "C" {
 __declspec(dllexport) int __stdcall ExecDlgParamReseau(CWnd* parent)
 {
     CDlgParamReseau dialogue(parent);
+    return static_cast<int>(dialogue.DoModal());
+}
+
+// A message to the other workstations; IDOK when it was sent.
+__declspec(dllexport) int __stdcall ExecDlgMessageReseau(CWnd* parent)
+{
+    CDlgMessageReseau dialogue(parent, *DonneFileReseau());
     return static_cast<int>(dialogue.DoModal());
 }
 
