@@ -163,11 +163,15 @@ constexpr UINT WMU_DEMANDE_TEXTE = WM_USER + 373;
 // shell -> owner of a multi-column list; wParam: column data type; lParam: column index 0 to 2;
 //     result: cell value.
 constexpr UINT WMU_DEMANDE_VALEUR_CELLULE = WM_USER + 375;
-// control (cell clicked for editing) -> owner; wParam: control id, column in the high word;
-//     lParam: item; result: 1 handled.
+// control (multi-column list: cell clicked for editing) -> owner; wParam: control id; lParam:
+//     column in the high word, row in the low word; result: 1 handled, 0 refused.
 constexpr UINT WMU_EDITION_CELLULE = WM_USER + 377;
-// control (may this cell be edited in place) -> owner; wParam: cell; lParam: cell type; result:
-//     nonzero for the editable types.
+// control (multi-column list: the text of an edited cell changed) -> owner; wParam: control id;
+//     lParam: the list's description of the cell (TCelluleMC*, with the new text); result:
+//     CELLULE_REFUSEE keeps the old text, anything else (0 unhandled) writes the new one.
+constexpr UINT WMU_CELLULE_MODIFIEE = WM_USER + 378;
+// control (multi-column list: may this cell be edited in place) -> owner; wParam: control id;
+//     lParam: the list's description of the cell (TCelluleMC*); result: nonzero lets it be edited.
 constexpr UINT WMU_CELLULE_EDITABLE = WM_USER + 379;
 // module (posted), document, shell -> frame; wParam: patient number; lParam: nonzero = then open
 //     the default module; result: 1.
@@ -363,7 +367,7 @@ inline constexpr UINT g_MessagesPrives[] = {
     WMU_INDEX_PRATICIEN_COURANT, WMU_NUMERO_PRATICIEN_SESSION, WMU_NUMERO_MUTUELLE_1,
     WMU_NUMERO_MUTUELLE_2, WMU_NUMERO_REGIME, WMU_RENDEZ_VOUS_COURANT, WMU_CLIC_LISTE,
     WMU_DEMANDE_DONNEE, WMU_DEMANDE_TEXTE, WMU_DEMANDE_VALEUR_CELLULE, WMU_EDITION_CELLULE,
-    WMU_CELLULE_EDITABLE, WMU_OUVRIR_PATIENT, WMU_SUPPRIMER_DOSSIER_PATIENT,
+    WMU_CELLULE_MODIFIEE, WMU_CELLULE_EDITABLE, WMU_OUVRIR_PATIENT, WMU_SUPPRIMER_DOSSIER_PATIENT,
     WMU_OUVRIR_PATIENT_MODULE_DEFAUT, WMU_RECT_PATIENT_BARRE_TITRE, WMU_OUVRIR_PATIENT_AUTRE_DROIT,
     WMU_FIXER_VALEUR_PARTAGEE, WMU_INDICATEUR_VALEUR_PARTAGEE, WMU_EFFACER_VALEUR_PARTAGEE,
     WMU_VALEUR_PARTAGEE, WMU_SAISIR_MOT_DE_PASSE_PRATICIEN, WMU_COMPLETER_VILLE,

@@ -11,6 +11,10 @@
 class CDocTemplate;
 class CDocument;
 
+// The procedure of a worker thread started by AfxBeginThread: its answer is
+// the thread's exit code.
+using AFX_THREADPROC = UINT(__cdecl*)(LPVOID);
+
 // The user-interface thread: its main window, message loop and idle time.
 class AFX_API CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
@@ -39,9 +43,50 @@ public:
 
     DWORD m_nThreadID = 0;
 
+    // A thread of its own. The object made with the default constructor
+    // stands for the thread that made it until CreateThread starts a new
+    // one, which runs the procedure when there is one, else InitInstance,
+    // then Run (or ExitInstance when InitInstance answers FALSE). When the
+    // thread ends, Delete runs: with m_bAutoDelete the object deletes itself.
+    // The new thread's message queue exists when CreateThread returns (unless
+    // it was created suspended), so that PostThreadMessage reaches it.
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+    DWORD ResumeThread();
+    DWORD SuspendThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Resumes a thread created suspended; back once its queue exists (or it ended).
+    void ResumeWhenQueueReady();
+    virtual void Delete();
+    operator HANDLE() const { return m_hThread; }
+
+    // The thread's handle (closed with the object) and whether the object
+    // deletes itself when the thread ends; an owner that waits on the handle
+    // sets m_bAutoDelete to FALSE and deletes the object itself.
+    HANDLE m_hThread = nullptr;
+    BOOL m_bAutoDelete = TRUE;
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+
 protected:
     MSG m_msgLastMouse{};
+
+private:
+    static unsigned __stdcall ThreadEntry(void* pThis);
+    HANDLE m_hQueueReady = nullptr;
 };
+
+// Starts a worker thread on a procedure, or a thread object of that run-time
+// class (dynamic creation) that runs its InitInstance and Run. nullptr when
+// the thread could not be started (the object is then deleted).
+AFX_API CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                   int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                   DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+AFX_API CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                   UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                   LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 
 // Settings profile of the application: with a registry key set, under
 // HKEY_CURRENT_USER\Software\<key>\<profile name>\<section>, where a section

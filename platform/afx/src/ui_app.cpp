@@ -82,7 +82,13 @@ IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 CWinThread::CWinThread() : m_nThreadID(GetCurrentThreadId()) {}
 
-CWinThread::~CWinThread() = default;
+CWinThread::~CWinThread()
+{
+    if (m_hThread)
+        ::CloseHandle(m_hThread);
+    if (m_hQueueReady)
+        ::CloseHandle(m_hQueueReady);
+}
 
 BOOL CWinThread::InitInstance()
 {

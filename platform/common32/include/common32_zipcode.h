@@ -36,11 +36,32 @@ public:
     // holds the edit; the look changes only the edit itself.
     void SetWidgetsAppearance(CWnd* dialogue);
 
+    // The edit's own "..." button, at its right end inside it (F4 does the
+    // same): opens the zip-code dialog (the main window's reference dialog
+    // 4, given the zip typed so far), then tells the owner
+    // WMU_RETOUR_DISPLAY_DIALOG with the edit's own id, so that the owner
+    // reads the choice and calls ChoisirCodePostal. The button is disabled
+    // while the edit is read-only or disabled. Shown by default.
+    static constexpr int kDialogueCodesPostaux = 4;
+    void AfficherBoutonAppel(BOOL bAfficher);
+    BOOL AvecBoutonAppel() const { return m_bAvecBouton; }
+    HWND BoutonAppel() const { return m_hBouton; }
+    // What the button does; FALSE (nothing opened, nobody told) while the
+    // edit is read-only or disabled, or without a main window.
+    BOOL AppelerDialogue();
+
 protected:
     void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void AppliquerCasse();
+    // The button (zipcode_appel.cpp).
+    void CreerBoutonAppel(bool bCreationFaite = false);
+    void PlacerBoutonAppel();
+    void ActualiserBoutonAppel();
+    HWND m_hBouton = nullptr;
+    BOOL m_bAvecBouton = TRUE;
 
     CString m_strReference;
     CWnd* m_pVille = nullptr;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -51,15 +52,60 @@ CString TexteDuChamp(const unsigned char* octets, int longueur, CQLListBoxMC::EF
     }
 }
 
-} // namespace
-
-CQLListBoxMC::CQLListBoxMC() = default;
-
-CQLListBoxMC::~CQLListBoxMC()
+// A field's text written back into its bytes; FALSE (nothing written) for a
+// text the format does not read.
+bool EcrireChamp(unsigned char* octets, int longueur, CQLListBoxMC::EFormat format, const CString& texte)
 {
-    if (m_hTitre && ::IsWindow(m_hTitre))
-        ::DestroyWindow(m_hTitre);
+    switch (format) {
+    case CQLListBoxMC::FORMAT_ENTIER:
+    case CQLListBoxMC::FORMAT_DATE: {
+        if (longueur < 4)
+            return false;
+        std::int32_t valeur = 0;
+        const std::string s(texte.GetString());
+        if (format == CQLListBoxMC::FORMAT_ENTIER) {
+            if (!s.empty()) {
+                const size_t debut = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+                if (s.size() == debut || s.size() > debut + 10 ||
+                    s.find_first_not_of("0123456789", debut) != std::string::npos)
+                    return false;
+                const long long lu = std::stoll(s);
+                if (lu < INT32_MIN || lu > INT32_MAX)
+                    return false;
+                valeur = static_cast<std::int32_t>(lu);
+            }
+        } else if (!s.empty()) {
+            DATE date = 0;
+            if (!DeformateDateStr(s.c_str(), date))
+                return false;
+            UINT32 jour = 0, heure = 0;
+            DATEtoUINT32(jour, heure, date);
+            valeur = static_cast<std::int32_t>(jour);
+        }
+        std::memcpy(octets, &valeur, sizeof valeur);
+        return true;
+    }
+    case CQLListBoxMC::FORMAT_TEXTE:
+    default: {
+        // A char[n] field keeps its terminating zero: at most n - 1 characters.
+        if (longueur < 1)
+            return false;
+        const int n = texte.GetLength() < longueur - 1 ? texte.GetLength() : longueur - 1;
+        std::memset(octets, 0, static_cast<size_t>(longueur));
+        std::memcpy(octets, texte.GetString(), static_cast<size_t>(n));
+        return true;
+    }
+    }
 }
+
+// Black or white, whichever reads on that background.
+COLORREF TexteLisibleSur(COLORREF fond)
+{
+    const int luminance = (GetRValue(fond) * 299 + GetGValue(fond) * 587 + GetBValue(fond) * 114) / 1000;
+    return luminance < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
+
+} // namespace
 
 int CQLListBoxMC::AjouterColonne(const char* titre, int nValeur1, int nValeur2, int nOffset, int nLongueur,
                                  EFormat format)
@@ -115,8 +161,26 @@ void CQLListBoxMC::FixeFormatColonne(int nColonne, int nValeur1, int nValeur2)
 void CQLListBoxMC::FixeFormatDeCheck(const char* type, int nMarge, int nTaille)
 {
     m_bCaseACocher = type && *type;
+    if (m_bCaseACocher && type[0] == 'I' && type[1] == 0) {
+        // The check of a record's byte: the box has the size of the "A" lists.
+        m_nMargeCheck = 3;
+        m_nTailleCheck = 8;
+        m_nPositionCheck = nTaille < 0 ? -1 : nTaille;
+        return;
+    }
     m_nMargeCheck = nMarge < 0 ? 0 : nMarge;
     m_nTailleCheck = nTaille < 0 ? 0 : nTaille;
+    m_nPositionCheck = -1;
+}
+
+void CQLListBoxMC::FixeChampColonne(int nColonne, int nOffset, int nLongueur, EFormat format)
+{
+    if (nColonne < 0 || nColonne >= GetNombreColonnes())
+        return;
+    TColonne& colonne = m_colonnes[static_cast<size_t>(nColonne)];
+    colonne.offset = nOffset;
+    colonne.longueur = nLongueur < 0 ? 0 : nLongueur;
+    colonne.format = format;
 }
 
 int CQLListBoxMC::LargeurDeCheck() const
@@ -139,6 +203,8 @@ BOOL CQLListBoxMC::IsCaseCochee(int nLigne) const
         return FALSE;
     if (ligne->objet && ligne->objet->EtatCoche() >= 0)
         return ligne->objet->EtatCoche() != 0;
+    if (m_nPositionCheck >= 0 && static_cast<size_t>(m_nPositionCheck) < ligne->enregistrement.size())
+        return ligne->enregistrement[static_cast<size_t>(m_nPositionCheck)] != 0;
     return ligne->coche;
 }
 
@@ -149,6 +215,8 @@ void CQLListBoxMC::CocheCase(int nLigne, BOOL bCochee)
         return;
     if (ligne->objet && ligne->objet->EtatCoche() >= 0)
         ligne->objet->FixeEtatCoche(bCochee ? TRUE : FALSE);
+    else if (m_nPositionCheck >= 0 && static_cast<size_t>(m_nPositionCheck) < ligne->enregistrement.size())
+        ligne->enregistrement[static_cast<size_t>(m_nPositionCheck)] = bCochee ? 1 : 0;
     else
         ligne->coche = bCochee ? TRUE : FALSE;
     RECT rect{};
@@ -187,6 +255,15 @@ DWORD_PTR CQLListBoxMC::DonneeLigne(int nLigne) const
     return ligne ? ligne->donnee : 0;
 }
 
+COLORREF CQLListBoxMC::CouleurCellule(int nLigne, int nColonne) const
+{
+    const TLigne* ligne = Ligne(nLigne);
+    if (!ligne || !ligne->objet || nColonne < 0 || nColonne >= GetNombreColonnes() ||
+        m_colonnes[static_cast<size_t>(nColonne)].valeur2 != TYPE_COULEUR)
+        return CLR_INVALID;
+    return ligne->objet->CouleurColonne(nColonne);
+}
+
 void CQLListBoxMC::DrawItem(LPDRAWITEMSTRUCT dessin)
 {
     if (!dessin || !m_hWnd)
@@ -218,13 +295,27 @@ void CQLListBoxMC::DrawItem(LPDRAWITEMSTRUCT dessin)
     const int largeur = rect.right - gauche;
     int precedent = 0;
     for (size_t i = 0; i < m_ordre.size() && i < m_bords.size(); ++i) {
-        RECT cellule{gauche + largeur * precedent / 100 + 2, rect.top, gauche + largeur * m_bords[i] / 100 - 2,
-                     rect.bottom};
+        const RECT bords{gauche + largeur * precedent / 100, rect.top, gauche + largeur * m_bords[i] / 100,
+                         rect.bottom};
+        RECT cellule{bords.left + 2, bords.top, bords.right - 2, bords.bottom};
         precedent = m_bords[i];
         if (cellule.right <= cellule.left)
             continue;
+        const COLORREF fond = CouleurCellule(n, m_ordre[i]);
+        if (fond != CLR_INVALID) {
+            // The cell keeps its colour on a selected row too: that colour is
+            // what the column tells.
+            if (HBRUSH pinceau = ::CreateSolidBrush(fond)) {
+                ::FillRect(dc, &bords, pinceau);
+                ::DeleteObject(pinceau);
+            }
+            ::SetTextColor(dc, !active ? ::GetSysColor(COLOR_GRAYTEXT) : TexteLisibleSur(fond));
+        }
         const CString texte = TexteCellule(n, m_ordre[i]);
         ::DrawTextA(dc, texte, -1, &cellule, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+        if (fond != CLR_INVALID)
+            ::SetTextColor(dc, ::GetSysColor(!active ? COLOR_GRAYTEXT
+                                                     : (choisie ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT)));
     }
     ::SetBkMode(dc, ancienFond);
     ::SetTextColor(dc, ancienneCouleur);
@@ -405,17 +496,170 @@ int CQLListBoxMC::AjouteLigne(const char* texte)
 
 int CQLListBoxMC::AjouteEnregistrement(const void* enregistrement, int nTaille)
 {
-    if (!enregistrement)
+    if (!enregistrement || nTaille < 0)
         return LB_ERR;
     auto ligne = std::make_unique<TLigne>();
+    ligne->estEnregistrement = true;
     const auto* octets = static_cast<const unsigned char*>(enregistrement);
-    for (const TColonne& colonne : m_colonnes) {
-        // A field outside the record reads as empty, never past its end.
-        const bool dedans = colonne.offset >= 0 && colonne.longueur > 0 && colonne.offset + colonne.longueur <= nTaille;
-        ligne->textes.push_back(dedans ? TexteDuChamp(octets + colonne.offset, colonne.longueur, colonne.format)
-                                       : CString());
-    }
+    // The list keeps its copy of the record: editing and the "I" check write there.
+    ligne->enregistrement.assign(octets, octets + nTaille);
+    LireEnregistrement(*ligne);
     return AjouterLigneInterne(std::move(ligne));
+}
+
+bool CQLListBoxMC::ChampDansLEnregistrement(const TColonne& colonne, const TLigne& ligne)
+{
+    // A field outside the record reads as empty, never past its end.
+    return colonne.offset >= 0 && colonne.longueur > 0 &&
+           static_cast<size_t>(colonne.offset) + static_cast<size_t>(colonne.longueur) <= ligne.enregistrement.size();
+}
+
+void CQLListBoxMC::LireEnregistrement(TLigne& ligne) const
+{
+    ligne.textes.clear();
+    for (const TColonne& colonne : m_colonnes)
+        ligne.textes.push_back(ChampDansLEnregistrement(colonne, ligne)
+                                   ? TexteDuChamp(ligne.enregistrement.data() + colonne.offset, colonne.longueur,
+                                                  colonne.format)
+                                   : CString());
+}
+
+TCelluleMC CQLListBoxMC::DecrireCellule(int nLigne, int nColonne, CString& texte) const
+{
+    TCelluleMC cellule;
+    const TLigne* ligne = Ligne(nLigne);
+    if (!ligne || nColonne < 0 || nColonne >= GetNombreColonnes())
+        return cellule;
+    const TColonne& colonne = m_colonnes[static_cast<size_t>(nColonne)];
+    cellule.nLigne = nLigne;
+    cellule.nColonne = nColonne;
+    cellule.nCode = colonne.offset;
+    cellule.nLongueur = colonne.longueur;
+    cellule.nTypeDeChamps = colonne.valeur1;
+    if (ligne->objet)
+        cellule.bEditable = ligne->objet->ColonneModifiable(nColonne);
+    else if (ligne->estEnregistrement)
+        cellule.bEditable = ChampDansLEnregistrement(colonne, *ligne) ? TRUE : FALSE;
+    else
+        cellule.bEditable = TRUE;
+    texte = TexteCellule(nLigne, nColonne);
+    cellule.ancienTexte = texte.GetString();
+    return cellule;
+}
+
+TCelluleMC CQLListBoxMC::DescriptionCellule(int nLigne, int nColonne) const
+{
+    return DecrireCellule(nLigne, nColonne, m_strTexteDecrit);
+}
+
+const unsigned char* CQLListBoxMC::EnregistrementLigne(int nLigne, int* pTaille) const
+{
+    const TLigne* ligne = Ligne(nLigne);
+    const bool enregistrement = ligne && ligne->estEnregistrement;
+    if (pTaille)
+        *pTaille = enregistrement ? static_cast<int>(ligne->enregistrement.size()) : 0;
+    return enregistrement ? ligne->enregistrement.data() : nullptr;
+}
+
+BOOL CQLListBoxMC::EcrireCellule(int nLigne, int nColonne, const CString& texte)
+{
+    auto* ligne = const_cast<TLigne*>(Ligne(nLigne));
+    if (!ligne || nColonne < 0 || nColonne >= GetNombreColonnes())
+        return FALSE;
+    BOOL ecrit = FALSE;
+    if (ligne->objet) {
+        ecrit = ligne->objet->ColonneModifiable(nColonne) && ligne->objet->FixeTexteColonne(nColonne, texte);
+    } else if (ligne->estEnregistrement) {
+        const TColonne& colonne = m_colonnes[static_cast<size_t>(nColonne)];
+        if (ChampDansLEnregistrement(colonne, *ligne) &&
+            EcrireChamp(ligne->enregistrement.data() + colonne.offset, colonne.longueur, colonne.format, texte)) {
+            // Every column reads the record again: two may share its bytes.
+            LireEnregistrement(*ligne);
+            ecrit = TRUE;
+        }
+    } else {
+        if (ligne->textes.size() < static_cast<size_t>(GetNombreColonnes()))
+            ligne->textes.resize(static_cast<size_t>(GetNombreColonnes()));
+        ligne->textes[static_cast<size_t>(nColonne)] = texte;
+        ecrit = TRUE;
+    }
+    if (ecrit)
+        RafraichirLigne(nLigne);
+    return ecrit;
+}
+
+BOOL CQLListBoxMC::FixeTexteCellule(int nLigne, int nColonne, const char* texte)
+{
+    return EcrireCellule(nLigne, nColonne, texte ? texte : "");
+}
+
+void CQLListBoxMC::RafraichirLigne(int nLigne)
+{
+    TLigne* ligne = const_cast<TLigne*>(Ligne(nLigne));
+    if (!ligne)
+        return;
+    const LONG style = ::GetWindowLongA(m_hWnd, GWL_STYLE);
+    const bool dessinee = (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+    if (!dessinee || (style & LBS_HASSTRINGS)) {
+        // The list's own string of the row follows, selection and scrolling kept.
+        const bool choisie = ::SendMessageA(m_hWnd, LB_GETSEL, nLigne, 0) > 0;
+        const bool multiple = (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+        const LRESULT haut = ::SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0);
+        ::SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+        ::SendMessageA(m_hWnd, LB_DELETESTRING, nLigne, 0);
+        const CString texte = TexteAffiche(*ligne);
+        ::SendMessageA(m_hWnd, LB_INSERTSTRING, nLigne, reinterpret_cast<LPARAM>(texte.GetString()));
+        ::SendMessageA(m_hWnd, LB_SETITEMDATA, nLigne, reinterpret_cast<LPARAM>(ligne));
+        if (choisie) {
+            if (multiple)
+                ::SendMessageA(m_hWnd, LB_SETSEL, TRUE, nLigne);
+            else
+                ::SendMessageA(m_hWnd, LB_SETCURSEL, nLigne, 0);
+        }
+        ::SendMessageA(m_hWnd, LB_SETTOPINDEX, haut, 0);
+        ::SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+        return;
+    }
+    RECT rect{};
+    if (GetItemRect(nLigne, &rect) != LB_ERR)
+        ::InvalidateRect(m_hWnd, &rect, FALSE);
+}
+
+CRect CQLListBoxMC::RectDeCellule(int nLigne, int nColonne) const
+{
+    RECT rect{};
+    if (!Ligne(nLigne) || GetItemRect(nLigne, &rect) == LB_ERR)
+        return CRect();
+    // The columns' edges as DrawItem places them.
+    const int gauche = rect.left + LargeurDeCheck();
+    const int largeur = rect.right - gauche;
+    int precedent = 0;
+    for (size_t i = 0; i < m_ordre.size() && i < m_bords.size(); ++i) {
+        const int debut = gauche + largeur * precedent / 100;
+        const int fin = gauche + largeur * m_bords[i] / 100;
+        precedent = m_bords[i];
+        if (m_ordre[i] == nColonne)
+            return fin > debut ? CRect(debut, rect.top, fin, rect.bottom) : CRect();
+    }
+    return CRect();
+}
+
+int CQLListBoxMC::ColonneAuPoint(POINT point) const
+{
+    if (!m_hWnd)
+        return -1;
+    const LRESULT trouve = ::SendMessageA(m_hWnd, LB_ITEMFROMPOINT, 0, MAKELPARAM(point.x, point.y));
+    if (HIWORD(trouve))
+        return -1;
+    const int ligne = static_cast<int>(LOWORD(trouve));
+    for (int colonne : m_ordre) {
+        const CRect cellule = RectDeCellule(ligne, colonne);
+        if (!cellule.IsRectEmpty() && point.x >= cellule.left && point.x < cellule.right && point.y >= cellule.top &&
+            point.y < cellule.bottom)
+            return colonne;
+    }
+    return -1;
 }
 
 int CQLListBoxMC::AjouteObjet(std::unique_ptr<CObjLigneMC> objet)
@@ -450,6 +694,8 @@ CObjLigneMC* CQLListBoxMC::ObjetLigne(int nLigne) const
 
 void CQLListBoxMC::ViderLaListe()
 {
+    // An open edit would write into a row that is going.
+    AnnulerEdition();
     if (m_hWnd)
         ResetContent();
     m_lignes.clear();
@@ -457,6 +703,7 @@ void CQLListBoxMC::ViderLaListe()
 
 LRESULT CQLListBoxMC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    SuivreLEdition(message, lParam);
     if (m_bCaseACocher && m_hWnd && ::IsWindowEnabled(m_hWnd)) {
         if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK) {
             const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -478,6 +725,7 @@ LRESULT CQLListBoxMC::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int ligne = GetCurSel();
         if (HWND parent = ::GetParent(m_hWnd); parent && ligne >= 0)
             ::SendMessageA(parent, WMU_CLIC_LISTE, static_cast<WPARAM>(::GetDlgCtrlID(m_hWnd)), ligne);
+        DemanderEditionDuClic(ligne);
     } else if (message == WM_NCDESTROY) {
         m_lignes.clear();
     }

@@ -30,6 +30,7 @@ void CQLEditZipCode::PreSubclassWindow()
 {
     CQLEditBase::PreSubclassWindow();
     AppliquerCasse();
+    CreerBoutonAppel();
 }
 
 void CQLEditZipCode::AppliquerCasse()
