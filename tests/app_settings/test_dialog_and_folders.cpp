@@ -99,12 +99,12 @@ TEST_F(ParamApplication, RightEighteenOpensAtLevelZeroAndLetsChangeAtLevelTwo)
                     EXPECT_EQ(!c.modifiable, LectureSeule(dossiers, l.edit)) << l.cle;
                     EXPECT_EQ(c.modifiable, Actif(dossiers, l.parcourir)) << l.cle;
                 }
-                HWND modules = Page(vue.Handle(), 1);
+                HWND modules = Page(vue.Handle(), 5);
                 for (int id : {30297, 30378, 30398, 30447, 30443})
                     EXPECT_EQ(c.modifiable, Actif(modules, id)) << id;
                 for (int id : {32682, 32683, 30449})
                     EXPECT_TRUE(Actif(modules, id)) << id;
-                HWND options = Page(vue.Handle(), 2);
+                HWND options = Page(vue.Handle(), 6);
                 for (int id : {30405, 30261, 30263, 30264, 30265, 30266})
                     EXPECT_EQ(c.modifiable, Actif(options, id)) << id;
                 for (int id : {30404, 30395})
@@ -163,8 +163,8 @@ TEST_F(ParamApplication, CancelAfterVisitingEveryPageWritesAndPostsNothing)
     DialogAnswerer reponses;
     reponses.Then([&](DialogView& vue) {
         ::SetDlgItemTextA(Page(vue.Handle(), 0), 30189, "C:\\AILLEURS\\");
-        ::SendDlgItemMessageA(Page(vue.Handle(), 1), 30378, CB_SETCURSEL, 1, 0);
-        ::SetDlgItemTextA(Page(vue.Handle(), 2), 30395, "3");
+        ::SendDlgItemMessageA(Page(vue.Handle(), 5), 30378, CB_SETCURSEL, 1, 0);
+        ::SetDlgItemTextA(Page(vue.Handle(), 6), 30395, "3");
         vue.Press(IDCANCEL);
     });
     m_cadre.Commande(kCommande);
@@ -181,9 +181,9 @@ TEST_F(ParamApplication, APageThatDoesNotHoldKeepsTheDialogOpenOnItAndWritesNoth
     reponses
         .Then([&](DialogView& vue) {
             ::SetDlgItemTextA(Page(vue.Handle(), 0), 30189, "C:\\NE PAS ECRIRE\\");
-            HWND options = Page(vue.Handle(), 2);
+            HWND options = Page(vue.Handle(), 6);
             ::SetDlgItemTextA(options, 30404, "");
-            Page(vue.Handle(), 1);
+            Page(vue.Handle(), 5);
             vue.Press(IDOK);
         })
         .Then([&](DialogView& message) {
@@ -194,7 +194,7 @@ TEST_F(ParamApplication, APageThatDoesNotHoldKeepsTheDialogOpenOnItAndWritesNoth
             message.Press(IDOK);
             Ensuite([dialogue] {
                 EXPECT_TRUE(::IsWindow(dialogue)) << "the dialog stays open";
-                EXPECT_EQ(2, PageActive(dialogue)) << "on the page that did not hold";
+                EXPECT_EQ(6, PageActive(dialogue)) << "on the page that did not hold";
                 ::PostMessageA(dialogue, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
             });
         });
@@ -236,7 +236,7 @@ TEST_F(ParamApplication, LeavingAFieldEndsItWithABackslashAndThePageLeavesAnEmpt
     AfxCopyField(GetFileCabinet()->Cabinet().MotDePasseJeu1, "alpha");
     ASSERT_EQ(0, GetFileCabinet()->Write());
     DialogAnswerer jeux;
-    jeux.Then([&](DialogView& vue) { Presser(Page(vue.Handle(), 1), 30447); })
+    jeux.Then([&](DialogView& vue) { Presser(Page(vue.Handle(), 5), 30447); })
         .Then([&](DialogView& motDePasse) {
             motDePasse.SetText(25172, "alpha");
             motDePasse.Press(IDOK);
@@ -334,7 +334,7 @@ TEST_F(ParamApplication, EachPasswordOpensItsOwnFolderSetWhichNeverWritesPalette
         const std::string cle = std::string("Data") + std::to_string(c.jeu);
         DialogAnswerer reponses;
         bool ouvert = false;
-        reponses.Then([&](DialogView& vue) { Presser(Page(vue.Handle(), 1), 30447); })
+        reponses.Then([&](DialogView& vue) { Presser(Page(vue.Handle(), 5), 30447); })
             .Then([&](DialogView& motDePasse) {
                 motDePasse.SetText(25172, c.motDePasse);
                 motDePasse.Press(IDOK);
@@ -400,7 +400,7 @@ TEST_F(ParamApplication, AfterOkTheBarTakesTheNewImagingModuleAndThePatientComes
         UINT choisi = 0;
         DialogAnswerer reponses;
         reponses.Then([&](DialogView& vue) {
-            HWND modules = Page(vue.Handle(), 1);
+            HWND modules = Page(vue.Handle(), 5);
             const std::vector<UINT> imagerie = Donnees(modules, 30378);
             const auto position =
                 std::find_if(imagerie.begin(), imagerie.end(), [&](UINT id) { return id != avant && id != 30106 && id != 30129; });

@@ -23,7 +23,7 @@ namespace {
 constexpr char kBarre[] = "Propriétés\\BarreDeBoutonDeModule";
 constexpr char kVidal[] = "Propriétés\\Vidal";
 constexpr char kNonDetecte[] = "L'installation Vidal n'est pas détectée";
-constexpr int kPageModules = 1;
+constexpr int kPageModules = 5;
 
 bool Visible(HWND fenetre, int id) { return (::GetWindowLongA(::GetDlgItem(fenetre, id), GWL_STYLE) & WS_VISIBLE) != 0; }
 bool Actif(HWND fenetre, int id) { return ::IsWindowEnabled(::GetDlgItem(fenetre, id)) != FALSE; }

@@ -20,7 +20,7 @@ constexpr char kMru[] = "Propriétés\\MRU";
 constexpr char kInterface[] = "Propriétés\\Interface";
 constexpr char kRecherche[] = "Propriétés\\Dialogues\\DlgRecherchePatient";
 constexpr char kBarre[] = "Propriétés\\BarreDeBoutonDeModule";
-constexpr int kPageOptions = 2;
+constexpr int kPageOptions = 6;
 
 bool Coche(HWND fenetre, int id) { return ::IsDlgButtonChecked(fenetre, id) == BST_CHECKED; }
 bool Actif(HWND fenetre, int id) { return ::IsWindowEnabled(::GetDlgItem(fenetre, id)) != FALSE; }

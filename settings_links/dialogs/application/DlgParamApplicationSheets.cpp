@@ -5,7 +5,7 @@
 namespace {
 
 // The tab title of each page, by its position in the sheet.
-constexpr UINT kTitres[] = {30173, 30180, 32596};
+constexpr UINT kTitres[] = {30173, 30174, 30175, 30176, 30177, 30180, 32596};
 
 } // namespace
 
@@ -15,6 +15,14 @@ IMPLEMENT_DYNAMIC(CDlgParamApplicationSheets, CPropertySheet)
 CDlgParamApplicationSheets::CDlgParamApplicationSheets()
 {
     AddPage(&m_Page1);
+    AddPage(&m_Page2);
+    // Each picture format page knows its kind before it joins the sheet.
+    m_Page3.m_nMode = 1;
+    AddPage(&m_Page3);
+    m_Page4.m_nMode = 2;
+    AddPage(&m_Page4);
+    m_Page5.m_nMode = 3;
+    AddPage(&m_Page5);
     AddPage(&m_Page6);
     AddPage(&m_Page7);
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The sheet of the application settings, a child window of its dialog: the
-// folders page, the modules page and the general options page.
+// folders page, the colours page, the three picture format pages, the modules
+// page and the general options page.
 
 #include "afx.h"
 #include "DlgParamApplicationPage1.h"
+#include "DlgParamApplicationPage2.h"
+#include "DlgParamApplicationPage3.h"
 #include "DlgParamApplicationPage6.h"
 #include "DlgParamApplicationPage7.h"
 #include "QLPropertySheet.h"
@@ -22,6 +25,11 @@ public:
     BOOL VerifierPages();
 
     CDlgParamApplicationPage1 m_Page1;
+    CDlgParamApplicationPage2 m_Page2;
+    // The picture format pages of kinds 1, 2 and 3.
+    CDlgParamApplicationPage3 m_Page3;
+    CDlgParamApplicationPage3 m_Page4;
+    CDlgParamApplicationPage3 m_Page5;
     CDlgParamApplicationPage6 m_Page6;
     CDlgParamApplicationPage7 m_Page7;
 };
