@@ -13,6 +13,7 @@
 #include "pages/PhotoPatient.h"
 #include "pages/NotePatient.h"
 #include "qx_ids.h"
+#include "vidal/SelectionVidal.h"
 #include "wmu_messages.h"
 
 namespace {
@@ -48,13 +49,6 @@ void CopierEnregistrementDuShell(UINT message, TPatient& destination)
 void AjouterBouton(unsigned action)
 {
     EnvoyerPrincipale(WMU_AJOUTER_BOUTON_ACTION, action);
-}
-
-// A feature of the record that a later part of the module brings: the user
-// is told it is not there, nothing pretends to have run.
-void SignalerNonDisponible()
-{
-    AfxMessageBox("Cette fonction du dossier patient n'est pas encore disponible.", MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -231,8 +225,28 @@ LRESULT CDlgModuleDEtatCivil::OnWMUSERInformeModule(WPARAM wParam, LPARAM lParam
     } else if (wParam == INFORME_PARAMETRES_MODIFIES && lParam == PARAM_REGIMES) {
         if (m_pSheet && m_pSheet->PageCreee(2))
             m_pSheet->m_page2.ReselectionneRegime();
+    } else if (wParam == INFORME_PARAMETRES_MODIFIES && lParam == PARAM_QUESTIONNAIRE) {
+        // The practice's questions changed: the classic medical page reads
+        // them and the patient's answers again.
+        if (m_pSheet && m_pSheet->PageCreee(3)) {
+            m_pSheet->m_page3.ViderQuestions();
+            m_pSheet->m_page3.ChargerReponses();
+            m_pSheet->m_page3.AfficheQuestionnaire();
+        }
+    } else if (wParam == INFORME_PARAMETRES_MODIFIES &&
+               (lParam == PARAM_ALLERGIES_CHOISIES || lParam == PARAM_PATHOLOGIES_CHOISIES)) {
+        // A drug-database picker wrote its choice: the page reads the file.
+        if (m_pSheet && m_pSheet->PageCreee(7)) {
+            const bool allergies = lParam == PARAM_ALLERGIES_CHOISIES;
+            m_pSheet->m_page7.RemplirListeAntecedents(allergies ? kFichierSelectionAllergies : kFichierSelectionPathologies,
+                                                      allergies ? 2 : 1);
+        }
     } else if (wParam == INFORME_REDESSINER && m_hWnd) {
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
+    } else if (wParam == INFORME_AGENDA_MODIFIE || wParam == INFORME_RENDEZ_VOUS_MODIFIE || wParam == 16) {
+        // The agenda changed: the correspondents page shows it again.
+        if (m_pSheet && m_pSheet->PageCreee(kPageCorrespondants))
+            m_pSheet->m_page4.RemplirListeRendezVous();
     }
     // The picked pathologies and allergies, questionnaire and appointments
     // notices are for the pages that show them; they take them once they
@@ -305,6 +319,8 @@ LRESULT CDlgModuleDEtatCivil::OnLBActionMODIFIER()
         m_pSheet->AfficherOnglet(m_pSheet->OngletMedical());
     SetActionButtonBar();
     ActiveLaSaisie();
+    if (m_pSheet && m_pSheet->PageCreee(7))
+        m_pSheet->m_page7.ActiverBoutonSupprimer();
     return 0;
 }
 
@@ -336,30 +352,15 @@ LRESULT CDlgModuleDEtatCivil::OnLBActionANNULER()
     g_Preparations = TPreparationsNouveauPatient{};
     g_NoteAEcrire.reset();
     UpdateData(FALSE);
+    // The drug-database page shows the stored allergies again.
+    if (m_pSheet && m_pSheet->PageCreee(7))
+        m_pSheet->m_page7.Annuler();
     return 0;
 }
 
 LRESULT CDlgModuleDEtatCivil::OnLBActionRECHERCHE_PATIENT()
 {
     // The shell runs its own search.
-    return 0;
-}
-
-LRESULT CDlgModuleDEtatCivil::OnLBActionIMPRIMER()
-{
-    SignalerNonDisponible();
-    return 1;
-}
-
-LRESULT CDlgModuleDEtatCivil::OnLBActionIMPRIMERLISTE()
-{
-    SignalerNonDisponible();
-    return 1;
-}
-
-LRESULT CDlgModuleDEtatCivil::OnLBActionCISEXAMEN()
-{
-    SignalerNonDisponible();
     return 0;
 }
 
@@ -381,10 +382,4 @@ LRESULT CDlgModuleDEtatCivil::OnMSInitBilanMedical(WPARAM, LPARAM lParam)
     if (lParam)
         std::memcpy(&m_nBilanChoisi, reinterpret_cast<const void*>(lParam), sizeof m_nBilanChoisi);
     return 1;
-}
-
-LRESULT CDlgModuleDEtatCivil::OnWMUSERTxtHeDemandeImpressionListBoxMC(WPARAM, LPARAM)
-{
-    // The lists for the word processor come with the module's printing.
-    return 0;
 }

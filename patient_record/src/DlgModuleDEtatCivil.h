@@ -39,6 +39,13 @@ public:
     LRESULT OnLBActionRECHARGESMS() override;
 
     LRESULT OnWMUSERActivateModule(WPARAM wParam, LPARAM lParam) override;
+
+    // The shell's print flow: the appointment list of the correspondents
+    // page, through the printing library loaded for the flow.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     LRESULT OnWMUSERInformeModule(WPARAM wParam, LPARAM lParam) override;
 
     // The sheet, once the controls exist (nullptr before, and for a user
@@ -60,8 +67,18 @@ private:
     void PreRemplitNouveauDossier();
     BOOL EnregistrerModification();
     BOOL EnregistrerNouveauDossier();
+    // The classic medical page's assessment and questionnaire, inside the
+    // save's transaction (numero: the new patient's number in mode 2).
+    void EcrireLaPageMedicale(long numero);
     bool EnEdition() const { return m_nDlgMode == 2 || m_nDlgMode == 3; }
     void Redessiner();
+    // Printing: whether that page (1 to 7) is the sheet's visible one, the
+    // kind of document the print action prints (0 none), the appointment
+    // list of the correspondents page, and the end of a print flow.
+    bool PageVisible(int nPage) const;
+    int GenreDImpression() const;
+    CQLListBoxMC* ListeDesRendezVous() const;
+    void TerminerImpression(bool bListes);
 
     int m_bControlesCrees = 0;
     std::unique_ptr<CDlgModuleDEtatCivilSheets> m_pSheet;
@@ -71,6 +88,8 @@ private:
     CQLListBoxMC m_listeReponses;
     UINT32 m_nBilanChoisi = 0;
     CString m_strDocument;
+    int m_bImpressionEnCours = 0;
+    HMODULE m_hImpression = nullptr;
     // The patient the shell reopens once the save has ended: posted only
     // after the photo step, whose messages must not let the reopening run
     // while the record is still being entered.

@@ -5,8 +5,10 @@
 // were, so that the user can save again or cancel.
 #include "DlgModuleDEtatCivil.h"
 
+#include "DlgModuleDEtatCivilSheets.h"
 #include "EtatDuModule.h"
 #include "FenetrePrincipale.h"
+#include "common32.h"
 #include "datastore.h"
 #include "informe_codes.h"
 #include "pages/NotePatient.h"
@@ -66,6 +68,21 @@ void Verifier(int statut, CBTrieveRecordset& table, const char* operation)
 
 } // namespace
 
+void CDlgModuleDEtatCivil::EcrireLaPageMedicale(long numero)
+{
+    // The drug-database medical page writes its own data; one never shown
+    // writes nothing.
+    if (m_pSheet && m_pSheet->PageCreee(7))
+        m_pSheet->m_page7.EcrireLesDonneesMedicales(static_cast<int>(numero));
+    // With a drug database the other medical page stores the medical data.
+    if (!m_pSheet || !m_pSheet->PageCreee(3) || !LireApplicationIni("Propriétés\\Vidal", "Chemin", "").IsEmpty())
+        return;
+    CDlgModuleDEtatCivilPage3& page = m_pSheet->m_page3;
+    if (m_nDlgMode == 3)
+        page.EcrireLeBilan();
+    page.SauveLeQuestionnaire(static_cast<int>(numero));
+}
+
 BOOL CDlgModuleDEtatCivil::SauveLeContenu(CDataExchange*)
 {
     if (!m_pPatients)
@@ -93,8 +110,9 @@ BOOL CDlgModuleDEtatCivil::EnregistrerModification()
         CTransactionDuDossier transaction;
         // The whole record: bytes the pages do not know stay as they were read.
         Verifier(m_pPatients->SetRecord(&g_Patient, sizeof g_Patient), *m_pPatients, "mise à jour");
-        // The classic medical page's questionnaire joins this transaction
-        // once that page has its questionnaire.
+        // The classic medical page's assessment and questionnaire go with
+        // the patient or not at all; a page never shown writes neither.
+        EcrireLaPageMedicale(0);
         Verifier(m_pPatients->Update(), *m_pPatients, "mise à jour");
         // The identity page's note goes with the patient or not at all.
         EcrireLaNoteDuDossier();
@@ -119,6 +137,8 @@ BOOL CDlgModuleDEtatCivil::EnregistrerNouveauDossier()
             throw CBtrieveException(m_pPatients->GetStatus(), m_pPatients->GetTableName(), "numérotation");
         nouveau.Numero = static_cast<std::int32_t>(numero);
         Verifier(m_pPatients->Insert(nouveau), *m_pPatients, "création");
+        // The classic medical page's questionnaire under the new number.
+        EcrireLaPageMedicale(numero);
 
         // The medical pages' records of a new patient join here once those
         // pages have them. Only what this record's pages prepared is

@@ -15,6 +15,30 @@ std::vector<std::int32_t> g_NumerosListes;
 
 namespace {
 
+// Holds a list's drawing while it is filled: drawn row by row, a search of a
+// thousand patients would spend seconds painting.
+class CDessinSuspendu {
+public:
+    explicit CDessinSuspendu(CWnd& liste) : m_liste(liste)
+    {
+        if (m_liste.m_hWnd)
+            m_liste.SetRedraw(FALSE);
+    }
+    ~CDessinSuspendu()
+    {
+        if (m_liste.m_hWnd) {
+            m_liste.SetRedraw(TRUE);
+            m_liste.Invalidate();
+        }
+    }
+    CDessinSuspendu(const CDessinSuspendu&) = delete;
+    CDessinSuspendu& operator=(const CDessinSuspendu&) = delete;
+
+private:
+    CWnd& m_liste;
+};
+
+
 constexpr char kSection[] = "Propriétés\\Dialogues\\DlgRecherchePatient";
 
 enum : int {
@@ -312,6 +336,7 @@ void CDlgRecherchePatient::Rechercher()
     SupprimeEnregistrementZero();
 
     {
+        CDessinSuspendu dessin(m_ListeResultats);
         CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
         if (!m_strNom.IsEmpty()) {
             bool termine = false;
@@ -494,6 +519,7 @@ void CDlgRecherchePatient::OnBoutonFamille()
     if (numero == 0 || numero == -1 || !m_pPatients)
         return;
     {
+        CDessinSuspendu dessin(m_ListeResultats);
         CSilenceStatuts silence(m_pPatients, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
         TPatient patient{};
         // A patient that can no longer be read has no family to show: his

@@ -493,7 +493,8 @@ TEST_F(PageIdentite, InModificationThePageNeedsTheIdentityRightAtLevelTwo)
     for (const Cas& c : {Cas{0x01, false}, Cas{0x05, true}}) {
         Ouvrir(12);
         ConnecterUtilisateur(c.niveaux29);
-        m_document->m_Utilisateur.Droits[30] = 0x04;
+        // The medical page may be seen and changed (right 30, levels 0 and 2).
+        m_document->m_Utilisateur.Droits[30] = 0x05;
         HWND page = Page();
         Cliquer(ID_ACTION_MODIFIER);
         ASSERT_EQ(3, Mode());

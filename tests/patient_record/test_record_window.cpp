@@ -345,8 +345,10 @@ TEST_F(FicheDuPatient, ActionsOfLaterPartsSayTheyAreNotThereAndTheSearchIsLeftTo
         LRESULT reponse;
         bool message;
     };
+    // On the identity page no document and no list is printed, silently; the
+    // examination is a dialog of its own.
     const Cas cas[] = {
-        {ID_ACTION_IMPRIMER, 1, true},     {ID_ACTION_IMPRIMERLISTE, 1, true}, {ID_ACTION_RECHARGE_SMS, 1, true},
+        {ID_ACTION_IMPRIMER, 1, false},    {ID_ACTION_IMPRIMERLISTE, 1, false}, {ID_ACTION_RECHARGE_SMS, 1, true},
         {ID_ACTION_CISEXAMEN, 0, true},    {ID_ACTION_RECHERCHE_PATIENT, 0, false},
         {ID_ACTION_CARTE_VITALE, 0, false}, {24799, 0, false},
     };
@@ -399,9 +401,9 @@ TEST_F(FicheDuPatient, AMedicalOnlyUserIsTakenToTheMedicalTabWhateverTheInterfac
         FixeLangID(c.langue);
         Ouvrir(12);
         // Open the record (right 29, level 0) and modify the medical data
-        // (right 30, level 2), nothing more.
+        // (right 30, levels 0 and 2), nothing more.
         ConnecterUtilisateur(0x01);
-        m_document->m_Utilisateur.Droits[30] = 0x04;
+        m_document->m_Utilisateur.Droits[30] = 0x05;
         DialogAnswerer repondeur;
         EXPECT_EQ(0, Cliquer(ID_ACTION_MODIFIER));
         EXPECT_TRUE(repondeur.Seen().empty()) << std::hex << c.langue;

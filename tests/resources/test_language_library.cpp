@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -80,7 +81,15 @@ const std::pair<UINT, const char*> kMessagesAvecTextes[] = {
     {1202, "ss"}, {27606, "ss"}, {30204, "s"}, {30573, "s"}, {4527, "ds"}, {30318, "s"}, {32928, "ss"}, {32930, "ss"},
     {25441, "s"}, {7026, "ss"}, {7060, "s"}, {7069, "s"}, {7404, "ss"}, {7405, "ss"}, {7982, "s"},
     // The e-mail of a module's document: the error code, the server's reply.
-    {33032, "d"}, {33033, "s"}};
+    {33032, "d"}, {33033, "s"},
+    // The correspondents page's latest records and the appointment reminder.
+    {7337, "sss"}, {7338, "s"}, {7339, "sss"}, {7994, "ssss"},
+    // The pathology picker's count.
+    {61449, "d"},
+    // The tariff check's report lines (code, label, then the amounts) and its
+    // missing table file (the path, then the system's reason).
+    {33002, "ssss"}, {33003, "ssss"}, {33004, "ss"}, {33005, "ss"}, {33006, "ssss"}, {33007, "ss"},
+    {33008, "ss"}, {33009, "ss"}, {33021, "ss"}};
 
 class LanguageLibrary : public ::testing::TestWithParam<const char*> {
 protected:
@@ -178,8 +187,13 @@ TEST_P(LanguageLibrary, OnlyTheFormattedMessagesHoldPlaceholdersAndExactlyTheirO
     for (const auto& [id, texte] : m_textes) {
         std::string conversions;
         for (size_t i = 0; i < texte.size(); ++i) {
-            if (texte[i] == '%')
-                conversions += i + 1 < texte.size() ? texte[++i] : '%';
+            if (texte[i] != '%')
+                continue;
+            // Flags, width and precision ("%-10s", "%14s") come before the
+            // conversion's letter.
+            while (i + 1 < texte.size() && std::strchr("-+ #0123456789.", texte[i + 1]))
+                ++i;
+            conversions += i + 1 < texte.size() ? texte[++i] : '%';
         }
         const auto it = attendus.find(id);
         EXPECT_EQ(it == attendus.end() ? std::string() : it->second, conversions) << "string " << id << ": " << texte;

@@ -216,7 +216,7 @@ BOOL CDlgModuleDEtatCivilPage1::OnInitDialog()
     m_bInitialisation = false;
     ReinitialisePage();
     LimitationDesChamps();
-    m_BoutonPhoto.SetIdImage(kBitmapPhoto);
+    m_BoutonPhoto.SetIdImage(kBitmapPhoto, 32, 32);
     InitialiseDateReference();
     if (m_InfoBulle.Create(this, TTS_ALWAYSTIP)) {
         m_InfoBulle.AddWindowTool(&m_BoutonPhoto, Champ(QLLoadString(kBullePhoto), 1));
@@ -641,6 +641,8 @@ void CDlgModuleDEtatCivilPage1::AjusteLaPositionDesControles()
         const int w = largeur(IDC_PRATICIEN);
         c->SendMessage(CB_SETDROPPEDWIDTH, static_cast<WPARAM>(w + 25 * w / 100), 0);
     }
+    if (m_BoutonPhoto.m_hWnd)
+        m_BoutonPhoto.AjusteImageAuBouton(10);
     if (!InterfaceAnglaise())
         return;
     m_editCodePostal.SetWidgetsAppearance(this);

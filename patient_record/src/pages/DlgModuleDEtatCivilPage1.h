@@ -11,6 +11,7 @@
 
 #include "PhotoWnd.h"
 #include "common32_button.h"
+#include "common32_button_bmp_txt.h"
 #include "common32_button_call_dlg.h"
 #include "common32_combobox_catalogs.h"
 #include "common32_edit_date.h"
@@ -176,7 +177,7 @@ private:
     CQLEditDate m_editDateCreation;
     CQLButtonCallDlg m_boutonParametre;
     CQLButtonCallDlg m_boutonCorrespondant;
-    CQLButton m_BoutonPhoto;
+    CQLButtonBmpAndTxt m_BoutonPhoto;
     CPhotoWnd m_Photo;
     CString m_strImage;
     long long m_tempsReference = 0;

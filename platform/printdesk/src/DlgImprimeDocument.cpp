@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "common32.h"
@@ -28,10 +29,19 @@ bool EstModele(const CString& nom)
 
 std::vector<CString> ModelesDuDossierTextes()
 {
+    return ModelesDuDossierTextes(nullptr);
+}
+
+std::vector<CString> ModelesDuDossierTextes(const char* pszMasque)
+{
     std::vector<CString> modeles;
     const CString dossier = DonneCheminTextes(0);
+    const CString masque = pszMasque && *pszMasque ? CString(pszMasque) : CString("*.*");
+    // A pattern names files of the folder only, never another folder.
+    if (masque.FindOneOf("\\/:") >= 0)
+        return modeles;
     WIN32_FIND_DATAA trouve{};
-    HANDLE recherche = ::FindFirstFileA(dossier + "*.*", &trouve);
+    HANDLE recherche = ::FindFirstFileA(dossier + masque, &trouve);
     if (recherche == INVALID_HANDLE_VALUE)
         return modeles;
     do {
@@ -52,14 +62,28 @@ CDlgImprimeDocument::CDlgImprimeDocument(CWnd* pParent, int nTypeDocument, BOOL 
 {
 }
 
+CDlgImprimeDocument::CDlgImprimeDocument(CWnd* pParent, const char* pszMasque, int nMode)
+    : CDialog(IDD_IMPRIME_DOCUMENT, pParent), m_bChoixOuverture(nMode == 1), m_bParMasque(true),
+      m_strMasque(pszMasque ? pszMasque : "")
+{
+    if (const char* zone = DonneZoneEchange())
+        m_strPropose = CString(zone, static_cast<int>(strnlen(zone, TAILLE_TEXTE_ZONE_ECHANGE)));
+}
+
 BOOL CDlgImprimeDocument::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_DOSSIER_MODELES, DonneCheminTextes(0));
     CWnd* liste = GetDlgItem(IDC_LISTE_MODELES);
-    for (const CString& modele : ModelesDuDossierTextes())
+    for (const CString& modele : ModelesDuDossierTextes(m_bParMasque ? m_strMasque.GetString() : nullptr))
         liste->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(modele.GetString()));
-    if (liste->SendMessage(LB_GETCOUNT, 0, 0) > 0)
+    LRESULT propose = LB_ERR;
+    if (!m_strPropose.IsEmpty())
+        propose = liste->SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>(m_strPropose.GetString()));
+    if (propose != LB_ERR)
+        liste->SendMessage(LB_SETCURSEL, static_cast<WPARAM>(propose), 0);
+    else if (liste->SendMessage(LB_GETCOUNT, 0, 0) > 0)
         liste->SendMessage(LB_SETCURSEL, 0, 0);
     if (CWnd* choix = GetDlgItem(IDC_OUVRIR_AU_LIEU_D_IMPRIMER))
         choix->ShowWindow(m_bChoixOuverture ? SW_SHOW : SW_HIDE);
@@ -79,7 +103,7 @@ void CDlgImprimeDocument::OnOK()
     const int choisi = static_cast<int>(liste->SendMessage(LB_GETCURSEL, 0, 0));
     if (choisi < 0) {
         // Nothing to choose from, or nothing chosen: the same as Cancel.
-        EndDialog(IDCANCEL);
+        OnCancel();
         return;
     }
     char nom[MAX_PATH] = {};
@@ -94,6 +118,15 @@ void CDlgImprimeDocument::OnOK()
     if (char* zone = DonneZoneEchange())
         AfxCopyField(zone, TAILLE_TEXTE_ZONE_ECHANGE, nom);
     CDialog::OnOK();
+}
+
+void CDlgImprimeDocument::OnCancel()
+{
+    if (m_bParMasque) {
+        if (char* zone = DonneZoneEchange())
+            zone[0] = '\0';
+    }
+    CDialog::OnCancel();
 }
 
 void CDlgImprimeDocument::OnDoubleClicModele()

@@ -1,0 +1,77 @@
+#include "data/QuestionnaireVidal.h"
+
+#include <cstring>
+
+#include "common32.h"
+#include "datastore.h"
+
+namespace {
+
+void Verifier(int statut, CBtrieveQuestionaire& table, const char* operation)
+{
+    if (statut != BT_OK)
+        throw CBtrieveException(statut, table.GetTableName(), operation);
+}
+
+} // namespace
+
+std::vector<TQuestionaire> DecouperAntecedents(const TFicheQuestionnaire& fiche, std::uint32_t patient,
+                                               const TEnteteQuestionnaire& entete)
+{
+    TQuestionaire modele{};
+    modele.NumeroPatient = patient;
+    std::memcpy(modele.Poids, entete.Poids, sizeof modele.Poids);
+    std::memcpy(modele.Taille, entete.Taille, sizeof modele.Taille);
+    modele.Clairance = entete.Clairance;
+    modele.DateDernieresRegles = entete.DateDernieresRegles;
+    modele.Semaines = entete.Semaines;
+    modele.Genre = QUESTIONNAIRE_ANTECEDENTS;
+    modele.NombreParBloc = kEntreesParBloc;
+
+    std::vector<TQuestionaire> blocs;
+    TQuestionaire bloc = modele;
+    int dansLeBloc = 0;
+    for (int i = 0; i < kAntecedentsMax && fiche.Antecedents[i].Libelle[0]; ++i) {
+        TAntecedent& entree = bloc.Antecedents[dansLeBloc++];
+        entree = fiche.Antecedents[i];
+        // Both texts always end inside their fields.
+        entree.Code[sizeof entree.Code - 1] = 0;
+        entree.Libelle[sizeof entree.Libelle - 1] = 0;
+        if (dansLeBloc == kEntreesParBloc) {
+            blocs.push_back(bloc);
+            bloc = modele;
+            dansLeBloc = 0;
+        }
+    }
+    if (dansLeBloc > 0 || blocs.empty())
+        blocs.push_back(bloc);
+    return blocs;
+}
+
+void RemplacerQuestionnaire(CBtrieveQuestionaire& table, int patient, const std::vector<TQuestionaire>& blocs)
+{
+    // The numbers of the old chunks first: the deletions never depend on
+    // where a deletion leaves the walk.
+    std::vector<long> anciens;
+    {
+        CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+        int st = table.GetEqual(1, static_cast<long>(patient));
+        for (; st == BT_OK && table.Questionnaire().NumeroPatient == static_cast<std::uint32_t>(patient);
+             st = table.GetNext())
+            anciens.push_back(static_cast<long>(table.Questionnaire().Numero));
+        if (st != BT_OK && st != BT_CLE_NON_TROUVEE && st != BT_FIN_DE_FICHIER)
+            Verifier(st, table, "lecture du questionnaire");
+    }
+    for (long numero : anciens) {
+        Verifier(table.GetEqual(0, numero, BT_VERROU_ATTENTE), table, "lecture du questionnaire");
+        Verifier(table.Delete(), table, "suppression du questionnaire");
+    }
+    for (TQuestionaire bloc : blocs) {
+        const long numero = DonneNumeroSuivant(&table);
+        if (numero <= 0)
+            throw CBtrieveException(table.GetStatus(), table.GetTableName(), "numérotation");
+        bloc.Numero = static_cast<std::uint32_t>(numero);
+        Verifier(table.Insert(bloc), table, "création du questionnaire");
+    }
+    table.FinEcritures();
+}

@@ -1,0 +1,286 @@
+// The drug-database medical page's questionnaire: the question lines of the
+// practice's question table (with the default questions made when it has
+// none), the patient's stored answers set on them, and the list that edits
+// answer, date and comment in place.
+#include "DlgModuleDEtatCivilPage7.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "DroitsDuModule.h"
+#include "EtatDuModule.h"
+#include "common32.h"
+#include "datastore.h"
+
+namespace {
+
+constexpr UINT kOui = 24004;
+constexpr UINT kNon = 24005;
+constexpr UINT kPremiereQuestionParDefaut = 7210;
+constexpr UINT kDerniereQuestionParDefaut = 7222;
+constexpr std::uint8_t kGenreQuestionParDefaut = 9;
+constexpr int kLongueurQuestion = 100;
+constexpr int kCodeReponse = 0x10;
+constexpr int kCodeDate = 0x18;
+constexpr int kCodeCommentaire = 0x24;
+
+CString TexteStocke(const CObjQuestion& q) { return TexteDeReponse(q.m_strReponse, q.m_date, q.m_strCommentaire); }
+
+// The question lines of the table as it stands; whether one of them is a
+// default question.
+template <class Inserer>
+bool LireLesQuestions(CBtrieveParamQuestion& table, Inserer inserer)
+{
+    bool defaut = false;
+    CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
+    for (int st = table.GetFirst(); st == BT_OK; st = table.GetNext()) {
+        const TParamQuestion& q = table.Question();
+        CObjQuestion ligne;
+        ligne.m_nNumero = q.Numero;
+        ligne.m_strTexte = AfxFieldText(q.Texte, sizeof q.Texte);
+        ligne.m_nOui = -1;
+        ligne.m_date = 0;
+        ligne.m_nGenre = q.Genre;
+        ligne.m_bPresent = 0;
+        defaut = defaut || q.Genre == kGenreQuestionParDefaut;
+        inserer(ligne);
+    }
+    return defaut;
+}
+
+// How a default question takes its value from the latest assessment.
+enum class EPreRemplissage { Date, Commentaire, OuiNon };
+
+struct TChampDuBilan {
+    EPreRemplissage regle;
+    std::uint32_t TBilanMedical::*date;
+    const char* (*texte)(const TBilanMedical&, std::size_t&);
+    std::uint8_t TBilanMedical::*ouiNon;
+};
+
+template <std::size_t N, char (TBilanMedical::*Champ)[N]>
+const char* Texte(const TBilanMedical& b, std::size_t& taille)
+{
+    taille = N;
+    return b.*Champ;
+}
+
+// The default questions 7210 to 7222 in order, each with its field.
+const TChampDuBilan kChampsParDefaut[] = {
+    {EPreRemplissage::Date, &TBilanMedical::Reponse7210, nullptr, nullptr},
+    {EPreRemplissage::Date, &TBilanMedical::Reponse7211, nullptr, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7212>, nullptr},
+    {EPreRemplissage::OuiNon, nullptr, nullptr, &TBilanMedical::Reponse7213},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7214>, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7215>, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7216>, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<11, &TBilanMedical::Reponse7217>, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7218>, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7219>, nullptr},
+    {EPreRemplissage::OuiNon, nullptr, nullptr, &TBilanMedical::Reponse7220},
+    {EPreRemplissage::Date, &TBilanMedical::Reponse7221, nullptr, nullptr},
+    {EPreRemplissage::Commentaire, nullptr, &Texte<101, &TBilanMedical::Reponse7222>, nullptr},
+};
+static_assert(std::size(kChampsParDefaut) == kDerniereQuestionParDefaut - kPremiereQuestionParDefaut + 1);
+
+bool MemeQuestion(const CString& ligne, const CString& defaut)
+{
+    if (ligne == defaut)
+        return true;
+    // The allergy question under either of its two names.
+    return (ligne == "Allergie" && defaut == "Allergies") || (ligne == "Allergies" && defaut == "Allergie");
+}
+
+// A copy of the line with its empty answers pre-filled from the assessment.
+CObjQuestion PreRemplirQuestion(const CObjQuestion& source, const TBilanMedical& bilan)
+{
+    CObjQuestion q = source;
+    for (std::size_t k = 0; k < std::size(kChampsParDefaut); ++k) {
+        if (!MemeQuestion(q.m_strTexte, QLLoadString(kPremiereQuestionParDefaut + static_cast<UINT>(k))))
+            continue;
+        const TChampDuBilan& champ = kChampsParDefaut[k];
+        switch (champ.regle) {
+        case EPreRemplissage::Date: {
+            const std::uint32_t mot = bilan.*champ.date;
+            const COleDateTime date(mot ? UINT32toDATE(mot, 0) : 0.0);
+            if (mot && date.GetStatus() == COleDateTime::valid && date.GetMonth() != 0 && q.m_date == 0)
+                q.m_date = date;
+            break;
+        }
+        case EPreRemplissage::Commentaire: {
+            std::size_t taille = 0;
+            const char* texte = champ.texte(bilan, taille);
+            const CString valeur = AfxFieldText(texte, taille);
+            if (!valeur.IsEmpty() && q.m_strCommentaire.IsEmpty())
+                q.m_strCommentaire = valeur;
+            break;
+        }
+        case EPreRemplissage::OuiNon:
+            q.m_nOui = bilan.*champ.ouiNon;
+            if (q.m_nOui == 1 && q.m_strReponse.IsEmpty())
+                q.m_strReponse = QLLoadString(kOui);
+            break;
+        }
+    }
+    return q;
+}
+
+} // namespace
+
+void CDlgModuleDEtatCivilPage7::InsererQuestion(const CObjQuestion& ligne)
+{
+    // Before the first line whose text is equal or greater (byte order).
+    const auto place = std::find_if(m_questions.begin(), m_questions.end(), [&](const CObjQuestion& q) {
+        return std::strcmp(q.m_strTexte, ligne.m_strTexte) >= 0;
+    });
+    m_questions.insert(place, ligne);
+}
+
+void CDlgModuleDEtatCivilPage7::ChargerQuestions()
+{
+    m_questions.clear();
+    CBtrieveParamQuestion* table = GetBtrieveParamQuestion();
+    if (!table)
+        return;
+    const auto inserer = [this](const CObjQuestion& l) { InsererQuestion(l); };
+    if (LireLesQuestions(*table, inserer))
+        return;
+    // No default question yet: the practice gets them once.
+    for (UINT id = kPremiereQuestionParDefaut; id <= kDerniereQuestionParDefaut; ++id) {
+        const CString texte = QLLoadString(id);
+        if (texte.IsEmpty())
+            continue;
+        const long numero = DonneNumeroSuivant(table);
+        if (numero <= 0)
+            break;
+        TParamQuestion q{};
+        q.Numero = static_cast<std::uint32_t>(numero);
+        q.Defaut = 1;
+        q.Genre = kGenreQuestionParDefaut;
+        AfxCopyField(q.Texte, texte.Left(kLongueurQuestion));
+        try {
+            table->Insert(q);
+        } catch (CBtrieveException& e) {
+            // The library has told the user; the questions stored so far
+            // are listed.
+            e.Delete();
+            break;
+        }
+    }
+    m_questions.clear();
+    LireLesQuestions(*table, inserer);
+}
+
+void CDlgModuleDEtatCivilPage7::AppliquerReponses()
+{
+    if (!m_pQuestionnaire)
+        return;
+    for (const TReponseQuestionnaire& r : m_pQuestionnaire->Reponses) {
+        if (r.NumeroQuestion == 0)
+            break;
+        const auto ligne = std::find_if(m_questions.begin(), m_questions.end(),
+                                        [&](const CObjQuestion& q) { return q.m_nNumero == r.NumeroQuestion; });
+        if (ligne == m_questions.end())
+            continue;
+        const TReponseLue lue = LireTexteDeReponse(AfxFieldText(r.Texte, sizeof r.Texte));
+        ligne->m_bPresent = 1;
+        ligne->m_strReponse = lue.reponse;
+        ligne->m_nOui = lue.oui ? 1 : 0;
+        ligne->m_date = lue.date;
+        ligne->m_strCommentaire = lue.commentaire;
+    }
+}
+
+void CDlgModuleDEtatCivilPage7::RemplirListeQuestionnaire()
+{
+    if (!m_listeQuestionnaire.m_hWnd)
+        return;
+    m_listeQuestionnaire.ViderLaListe();
+    // The answered questions first, then the others, each group in text order.
+    for (int present : {1, 0})
+        for (const CObjQuestion& q : m_questions)
+            if (!q.m_strTexte.IsEmpty() && (q.m_bPresent != 0) == (present != 0))
+                m_listeQuestionnaire.AjouteObjet(std::make_unique<CObjQuestion>(PreRemplirQuestion(q, m_fiche.Bilan)));
+    m_bListeRemplie = true;
+}
+
+int CDlgModuleDEtatCivilPage7::NombreDeReponses() const
+{
+    if (!m_bListeRemplie)
+        return 0;
+    int n = 0;
+    for (int i = 0; i < m_listeQuestionnaire.GetCount(); ++i) {
+        const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(i));
+        if (q && q->m_nNumero != 0 && TexteStocke(*q) != "\t\t\t")
+            ++n;
+    }
+    return n;
+}
+
+LRESULT CDlgModuleDEtatCivilPage7::OnWMUSEREditionCellule(WPARAM wParam, LPARAM lParam)
+{
+    const CWnd* poids = GetDlgItem(IDC_POIDS);
+    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE || !poids || (poids->GetStyle() & ES_READONLY))
+        return 0;
+    // The list names the clicked line; in this extended-selection list the
+    // current line is the focused one.
+    const int ligne = static_cast<int>(LOWORD(lParam));
+    if (ligne >= m_listeQuestionnaire.GetCount() || m_listeQuestionnaire.GetCaretIndex() < 0)
+        return 0;
+    // Per-user rights: changing the medical data needs right 30 at level 2.
+    if (Mode() == 3 && TestDesDroitsApplique() && !DroitDuModule(30, 2, false))
+        return 0;
+    const int colonne = HIWORD(lParam);
+    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(ligne));
+    if (colonne == CObjQuestion::COLONNE_REPONSE && q) {
+        // Empty, yes, no, empty again.
+        const CString oui = QLLoadString(kOui);
+        const CString non = QLLoadString(kNon);
+        const CString suivante = q->m_strReponse.IsEmpty() ? oui : q->m_strReponse == oui ? non : CString();
+        m_listeQuestionnaire.FixeTexteCellule(ligne, colonne, suivante);
+    } else if (colonne == CObjQuestion::COLONNE_DATE) {
+        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 1, 1);
+    } else if (colonne == CObjQuestion::COLONNE_COMMENTAIRE) {
+        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 0, 1);
+    }
+    m_listeQuestionnaire.Invalidate();
+    return 1;
+}
+
+LRESULT CDlgModuleDEtatCivilPage7::OnWMUSERCelluleEditable(WPARAM wParam, LPARAM lParam)
+{
+    const auto* cellule = reinterpret_cast<const TCelluleMC*>(lParam);
+    return static_cast<int>(wParam) == IDC_QUESTIONNAIRE && cellule && cellule->nLigne >= 0 &&
+                   (cellule->nCode == kCodeReponse || cellule->nCode == kCodeDate ||
+                    cellule->nCode == kCodeCommentaire)
+               ? TRUE
+               : FALSE;
+}
+
+LRESULT CDlgModuleDEtatCivilPage7::OnWMUSERCelluleModifiee(WPARAM wParam, LPARAM lParam)
+{
+    const auto* cellule = reinterpret_cast<const TCelluleMC*>(lParam);
+    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE || !cellule || !cellule->nouveauTexte)
+        return 0;
+    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(cellule->nLigne));
+    if (!q)
+        return CELLULE_REFUSEE;
+    const CString texte = cellule->nouveauTexte;
+    CObjQuestion essai = *q;
+    CString refus;
+    if (cellule->nColonne == CObjQuestion::COLONNE_DATE && !essai.FixeTexteColonne(cellule->nColonne, texte))
+        refus.Format("« %s » n'est pas une date : tapez-la jour/mois/année.", texte.GetString());
+    else if (cellule->nColonne == CObjQuestion::COLONNE_COMMENTAIRE && texte.Find('\t') >= 0)
+        refus = "Le commentaire ne peut pas contenir de tabulation.";
+    else if (cellule->nColonne == CObjQuestion::COLONNE_COMMENTAIRE && !essai.FixeTexteColonne(cellule->nColonne, texte))
+        refus = "Ce commentaire ne peut pas être gardé.";
+    else if (TexteStocke(essai).GetLength() > kLongueurTexteReponse)
+        refus.Format("La réponse, sa date et son commentaire comptent au plus %d caractères : raccourcissez le "
+                     "commentaire.",
+                     kLongueurTexteReponse - 3);
+    if (refus.IsEmpty())
+        return 0;
+    AfxMessageBox(refus, MB_OK | MB_ICONEXCLAMATION);
+    return CELLULE_REFUSEE;
+}
