@@ -19,6 +19,17 @@
 //                                    logs in, opens the application settings
 //                                    on that tab, or gives the first data-set
 //                                    password and opens its folder set
+//   pilote_captures controle-tarifs  logs in, then starts the tariff check's
+//                                    preview, which runs the job on a small
+//                                    fee table and shows its summary
+//   pilote_captures apercu-vidal pathologie|allergie
+//                                    logs in, then starts a drug-database
+//                                    picker with a search typed into it
+//   pilote_captures medical <patient> logs in, opens the patient record on
+//                                    its medical tab and starts modifying
+//   pilote_captures medical-vidal <patient>
+//                                    the same with the drug database's path
+//                                    set: the drug-database medical page
 // Answers 0 once the scene is on the screen, 1 when it could not be reached.
 #include <windows.h>
 #include <commctrl.h>
@@ -41,6 +52,8 @@ constexpr UINT kCommandeDossierPatient = 30036;
 constexpr UINT kCommandeParametresLiaisons = 32812;
 constexpr UINT kCommandeParametresBarreModule = 32780;
 constexpr UINT kCommandeParametresApplication = 32800;
+// The modules page's position in the application settings sheet.
+constexpr int kOngletModules = 5;
 // The modules page of the application settings: the password change and the
 // folder sets, with the fields of their dialogs.
 constexpr int kBoutonMotDePasse = 30443;
@@ -88,6 +101,33 @@ BOOL CALLBACK ChercherOnglets(HWND fenetre, LPARAM parametre)
         return FALSE;
     }
     return TRUE;
+}
+
+// The correspondents page's demo: the demo patient given correspondents and
+// appointments by a program of the tests, on the data file the program uses.
+bool PreparerRendezVousDemo(int patient)
+{
+    char dossierData[MAX_PATH] = {};
+    DWORD taille = sizeof dossierData;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Software\\QUARTELIS-40C\\QUARTELIS\\CHEMIN", "Data", RRF_RT_REG_SZ,
+                     nullptr, dossierData, &taille) != ERROR_SUCCESS)
+        return false;
+    char dossier[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, dossier, MAX_PATH);
+    std::string programme = dossier;
+    programme = programme.substr(0, programme.find_last_of('\\') + 1) + "patient_record_demo_rendez_vous.exe";
+    std::string ligne = "\"" + programme + "\" \"" + std::string(dossierData) + "\\DATAS.dex\" " + std::to_string(patient);
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(programme.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return false;
+    WaitForSingleObject(pi.hProcess, 30000);
+    DWORD code = 1;
+    GetExitCodeProcess(pi.hProcess, &code);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return code == 0;
 }
 
 // Shows that page of the first visible property sheet inside the window,
@@ -372,10 +412,121 @@ int main(int argc, char** argv)
             if (RemoteDialog parametres = WaitForRemoteDialog(pid, processus, 10000)) {
                 if (std::string(argv[2]) != "jeux") {
                     statut = ChoisirOnglet(parametres.hwnd, std::atoi(argv[2])) ? 0 : 1;
-                } else if (ChoisirOnglet(parametres.hwnd, 1)) {
+                } else if (ChoisirOnglet(parametres.hwnd, kOngletModules)) {
                     statut = DonnerMotDePasseEtOuvrirJeu(parametres.hwnd) ? 0 : 1;
                 }
                 AttendreAffichage(principale);
+            }
+        }
+    } else if (scene == "medical" && argc > 2) {
+        // The classic medical page (the third tab), being modified.
+        if (OuvrirSession(pid, processus)) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            if (ChoisirOnglet(principale, 2)) {
+                DWORD_PTR resultat = 0;
+                SendMessageTimeoutA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_MODIFIER, 0, SMTO_NORMAL,
+                                    20000, &resultat);
+                AttendreAffichage(principale);
+                statut = 0;
+            }
+        }
+    } else if (scene == "medical-vidal" && argc > 2) {
+        // The drug-database medical page (the third tab), being modified: the
+        // drug database's path is set once the program has checked it at its
+        // start, so that the record sheet takes that page.
+        if (OuvrirSession(pid, processus)) {
+            HKEY cle = nullptr;
+            const char chemin[] = "C:\\Vidal\\";
+            if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\QUARTELIS-40C\\QUARTELIS\\Propri\xE9t\xE9s\\Vidal", 0,
+                                nullptr, 0, KEY_SET_VALUE, nullptr, &cle, nullptr) == ERROR_SUCCESS) {
+                RegSetValueExA(cle, "Chemin", 0, REG_SZ, reinterpret_cast<const BYTE*>(chemin), sizeof chemin);
+                RegCloseKey(cle);
+            }
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            if (ChoisirOnglet(principale, 2)) {
+                DWORD_PTR resultat = 0;
+                SendMessageTimeoutA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_MODIFIER, 0, SMTO_NORMAL,
+                                    20000, &resultat);
+                AttendreAffichage(principale);
+                statut = 0;
+            }
+        }
+    } else if (scene == "examen" && argc > 2) {
+        // The contra-indication examination over the patient's record, as
+        // its action button opens it.
+        if (OuvrirSession(pid, processus)) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            PostMessageA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_CISEXAMEN, 0);
+            if (WaitForRemoteDialog(pid, processus, 10000)) {
+                AttendreAffichage(principale);
+                statut = 0;
+            }
+        }
+    } else if (scene == "apercu-vidal" && argc > 2) {
+        // No page of the program opens the pickers yet: a program of its own
+        // shows one over the main window, in the program's desktop.
+        if (OuvrirSession(pid, processus)) {
+            char dossier[MAX_PATH] = {};
+            GetModuleFileNameA(nullptr, dossier, MAX_PATH);
+            std::string apercu = dossier;
+            apercu = apercu.substr(0, apercu.find_last_of('\\') + 1) + "patient_record_apercu_vidal.exe";
+            std::string bureau = std::getenv("QX_BUREAU") ? std::getenv("QX_BUREAU") : "";
+            STARTUPINFOA si{};
+            si.cb = sizeof si;
+            si.lpDesktop = bureau.empty() ? nullptr : bureau.data();
+            PROCESS_INFORMATION pi{};
+            std::string ligne = "\"" + apercu + "\" " + argv[2];
+            if (CreateProcessA(apercu.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+                if (WaitForRemoteDialog(pi.dwProcessId, pi.hProcess, 30000)) {
+                    AttendreAffichage(principale);
+                    statut = 0;
+                }
+                CloseHandle(pi.hThread);
+                CloseHandle(pi.hProcess);
+            }
+        }
+    } else if (scene == "correspondants" && argc > 2) {
+        // The correspondents page (the fourth tab) of a demo patient given
+        // correspondents and appointments; with "rappel", its reminder-mode
+        // dialog opened while the record is modified.
+        if (OuvrirSession(pid, processus) && PreparerRendezVousDemo(std::atoi(argv[2]))) {
+            OuvrirFiche(principale, pid, processus, std::atoi(argv[2]));
+            if (ChoisirOnglet(principale, 3)) {
+                if (argc > 3 && std::string(argv[3]) == "rappel") {
+                    DWORD_PTR resultat = 0;
+                    SendMessageTimeoutA(principale, WMU_ACTION_BUTTON_LEFT_CLICK, ID_ACTION_MODIFIER, 0, SMTO_NORMAL,
+                                        20000, &resultat);
+                    if (HWND bouton = ControleVisible(principale, 10066)) {
+                        Cliquer(GetParent(bouton), 10066);
+                        statut = AttendreDialogue("Modes de rappel", 10000) ? 0 : 1;
+                    }
+                } else {
+                    statut = 0;
+                }
+                AttendreAffichage(principale);
+            }
+        }
+    } else if (scene == "controle-tarifs") {
+        // Nothing in the program opens the summary: a program of its own
+        // shows it over the main window, in the program's desktop.
+        if (OuvrirSession(pid, processus)) {
+            char dossier[MAX_PATH] = {};
+            GetModuleFileNameA(nullptr, dossier, MAX_PATH);
+            std::string apercu = dossier;
+            apercu = apercu.substr(0, apercu.find_last_of('\\') + 1) + "app_settings_apercu_tarifs.exe";
+            std::string bureau = std::getenv("QX_BUREAU") ? std::getenv("QX_BUREAU") : "";
+            STARTUPINFOA si{};
+            si.cb = sizeof si;
+            si.lpDesktop = bureau.empty() ? nullptr : bureau.data();
+            PROCESS_INFORMATION pi{};
+            std::string ligne = "\"" + apercu + "\"";
+            if (CreateProcessA(apercu.c_str(), ligne.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+                if (WaitForRemoteDialog(pi.dwProcessId, pi.hProcess, 30000)) {
+                    AttendreAffichage(principale);
+                    statut = 0;
+                }
+                CloseHandle(pi.hThread);
+                CloseHandle(pi.hProcess);
             }
         }
     } else {

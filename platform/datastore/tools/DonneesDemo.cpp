@@ -1,7 +1,10 @@
 // DonneesDemo <data folder>: creates the data folder with its data file
 // "DATAS.dex" holding a practice record, three practitioners, two users, the
-// compulsory schemes, insurers, zip codes, civilities and currency, and about
-// fifty patients. An existing data file is never touched.
+// compulsory schemes, insurers, zip codes, civilities and currency, picture
+// formats, contra-indications, medical codes, appointment statuses and kinds,
+// two correspondents and about fifty patients; the first patient has a medical
+// assessment, the two correspondents and three appointments. An existing data
+// file is never touched.
 //
 // The record formats keep passwords as plain text; the demo records leave
 // every password empty, so that no secret is written anywhere.
@@ -11,7 +14,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -244,6 +249,30 @@ void ParametresGeneraux()
         {"CIV", "", "Civilités", 0},  {"CIV", "M", "Monsieur", 2},      {"CIV", "MME", "Madame", 1},
         {"CIV", "MLLE", "Mademoiselle", 1}, {"CIV", "ENF", "Enfant", 0}, {"CIV", "DR", "Docteur", 0},
         {"DEV", "", "Devises", 0},    {"DEV", "EUR", "Euro", 0},
+        // The picture formats of the imaging links.
+        {"FIMG", "", "Familles d'images", 0},
+        {"FIMG", "PANO", "Radiographie panoramique", 0},
+        {"FIMG", "RETR", "Rétro-alvéolaire", 0},
+        {"FIMG", "INTR", "Caméra intra-buccale", 0},
+        {"FIMG", "CEPH", "Téléradiographie de profil", 0},
+        {"FIMG", "EXOB", "Photographie exo-buccale", 0},
+        {"FIMG", "CONE", "Cone beam 3D", 0},
+        // The contra-indications and medical codes of the classic medical page.
+        {"CI", "", "Contre-indications", 0},
+        {"CI", "GROS", "Grossesse", 0},
+        {"CI", "ANTC", "Traitement anticoagulant", 0},
+        {"CI", "PENI", "Allergie à la pénicilline", 0},
+        {"CI", "LATX", "Allergie au latex", 0},
+        {"CI", "ANES", "Allergie aux anesthésiques", 0},
+        {"CI", "BIPH", "Bisphosphonates", 0},
+        {"CI", "ENDO", "Risque d'endocardite", 0},
+        {"CM", "", "Codes médicaux", 0},
+        {"CM", "HTA", "Hypertension artérielle", 0},
+        {"CM", "DIAB", "Diabète", 0},
+        {"CM", "ASTH", "Asthme", 0},
+        {"CM", "CARD", "Cardiopathie", 0},
+        {"CM", "EPIL", "Épilepsie", 0},
+        {"CM", "HEPA", "Hépatite", 0},
     };
     for (const G& g : entrees) {
         TParamGeneraux p{};
@@ -258,16 +287,70 @@ void ParametresGeneraux()
         }
         Inserer(table, p, "general parameter");
     }
+    // The appointment statuses, in the order the status cycle walks them;
+    // "Arrivé" flags the appointment.
+    struct S {
+        const char* code;
+        const char* libelle;
+        std::uint8_t drapeau;
+    };
+    for (const S& s : {S{"", "Statuts des rendez-vous", 0}, S{"ARR", "Arrivé", 1}, S{"ATT", "Attendu", 0},
+                       S{"FIN", "Terminé", 0}}) {
+        TParamGeneraux p{};
+        AfxCopyField(p.Categorie, "EREN");
+        AfxCopyField(p.Code, s.code);
+        AfxCopyField(p.Libelle, s.libelle);
+        p.Statut.Drapeau = s.drapeau;
+        Inserer(table, p, "appointment status");
+    }
+    // The kinds of appointment, each with its colour in the agenda.
+    struct T {
+        const char* code;
+        const char* libelle;
+        std::uint32_t couleur;
+    };
+    for (const T& t : {T{"", "Types de rendez-vous", 0}, T{"SOIN", "Soins", RGB(200, 230, 255)},
+                       T{"CONT", "Contrôle", RGB(210, 245, 210)}, T{"URG", "Urgence", RGB(255, 200, 200)},
+                       T{"PROT", "Prothèse", RGB(255, 235, 190)}}) {
+        TParamGeneraux p{};
+        AfxCopyField(p.Categorie, "TYRV");
+        AfxCopyField(p.Code, t.code);
+        AfxCopyField(p.Libelle, t.libelle);
+        p.Couleur.Couleur = t.couleur;
+        Inserer(table, p, "appointment kind");
+    }
     table->Close();
 }
 
-void Patients()
+// Two referring correspondents; answers their numbers.
+std::vector<std::uint32_t> Correspondants()
+{
+    CBtrieveCorrespondants* table = GetBtrieveCorrespondants();
+    table->OpenTable(1);
+    std::vector<std::uint32_t> numeros;
+    const char* noms[][2] = {{"BLANCHARD", "Isabelle"}, {"CARON", "Philippe"}};
+    for (const auto& nom : noms) {
+        TCorrespondant c{};
+        c.Numero = static_cast<std::uint32_t>(DonneNumeroSuivant(table));
+        AfxCopyField(c.Nom, nom[0]);
+        AfxCopyField(c.Prenom, nom[1]);
+        Inserer(table, c, "correspondent");
+        numeros.push_back(c.Numero);
+    }
+    table->Close();
+    return numeros;
+}
+
+// Inserts the patients; the first one gets the correspondents. Answers the
+// first patient's number.
+std::int32_t Patients(const std::vector<std::uint32_t>& correspondants)
 {
     CBtrieveLesPatients* table = GetBtrieveLesPatients();
     table->OpenTable(1);
     const std::uint32_t aujourdhui = Aujourdhui();
     int i = 0;
     int dupontPere = 0;
+    std::int32_t premier = 0;
     for (const Identite& id : PATIENTS) {
         TPatient p{};
         p.Numero = static_cast<std::int32_t>(DonneNumeroSuivant(table));
@@ -316,10 +399,84 @@ void Patients()
             else
                 p.NumeroLien1 = static_cast<std::uint32_t>(dupontPere);
         }
+        if (i == 0) {
+            premier = p.Numero;
+            std::uint32_t* champs[] = {&p.Correspondant1, &p.Correspondant2, &p.Correspondant3};
+            for (std::size_t k = 0; k < correspondants.size() && k < std::size(champs); ++k)
+                *champs[k] = correspondants[k];
+            AfxCopyField(p.Email1, "amelie.martin@exemple.fr");
+        }
         Inserer(table, p, "patient");
         ++i;
     }
     table->Close();
+    return premier;
+}
+
+// The first patient's medical assessment, with the first practitioner and no
+// user logged in: weight, height, two
+// contra-indications and a medical code of the lists above.
+void BilanMedical(std::int32_t patient)
+{
+    CBtrieveFichesPatient* table = GetBtrieveFichesPatient();
+    table->OpenTable(1);
+    TFichePatient f{};
+    f.Numero = static_cast<std::uint32_t>(DonneNumeroSuivant(table));
+    f.NumeroPatient = static_cast<std::uint32_t>(patient);
+    DATEtoUINT32(f.Date, f.Heure, 0);
+    f.Type = FICHE_BILAN_MEDICAL;
+    f.NumeroPraticien = 1;
+    f.Etat = ' ';
+    f.NumeroUtilisateur = -1;
+    AfxCopyField(f.Bilan.ContreIndications[0], "PENI");
+    AfxCopyField(f.Bilan.ContreIndications[1], "ANTC");
+    AfxCopyField(f.Bilan.CodesMedicaux[0], "HTA");
+    f.Bilan.Poids = 6400;    // 64 kg
+    f.Bilan.Taille = 16800;  // 168 cm
+    Inserer(table, f, "medical assessment");
+    table->Close();
+}
+
+// Three appointments of the first patient with the first practitioner (the
+// patient's own): one a month ago, done; one today, arrived; one next week,
+// expected. Each has a memo.
+void RendezVous(std::int32_t patient)
+{
+    CBtrieveAgenda* agenda = GetBtrieveAgenda();
+    CBtrieveMemoAgenda* memos = GetBtrieveMemoAgenda();
+    agenda->OpenTable(1);
+    memos->OpenTable(1);
+    struct R {
+        int decalage;  // days from today
+        std::uint32_t heure;
+        const char* type;
+        const char* statut;
+        const char* memo;
+    };
+    const std::uint32_t aujourdhui = Aujourdhui();
+    for (const R& r : {R{-30, 9 * 3600, "CONT", "FIN", "Bilan et radiographie panoramique"},
+                       R{0, 10 * 3600 + 30 * 60, "SOIN", "ARR", "Soins : carie sur la 36"},
+                       R{7, 14 * 3600 + 15 * 60, "SOIN", "ATT", "Détartrage et contrôle"}}) {
+        TAgenda a{};
+        a.Cle = static_cast<std::uint32_t>(DonneNumeroSuivant(agenda));
+        a.Date = aujourdhui + static_cast<std::uint32_t>(r.decalage);
+        a.Heure = r.heure;
+        a.NumeroPatient = static_cast<std::uint32_t>(patient);
+        a.NumeroPraticien = 1;
+        a.Duree = 30;
+        AfxCopyField(a.CodeA, r.type);
+        AfxCopyField(a.CodeStatut, r.statut);
+        // A status whose entry is flagged flags the appointment, as the
+        // status cycle of the record's list does.
+        a.Genre = std::strcmp(r.statut, "ARR") == 0 ? 0x40 : 0;
+        Inserer(agenda, a, "appointment");
+        TMemoAgenda m{};
+        m.Cle = a.Cle;
+        AfxCopyField(m.Memo, r.memo);
+        Inserer(memos, m, "appointment memo");
+    }
+    memos->Close();
+    agenda->Close();
 }
 
 }  // namespace
@@ -356,7 +513,9 @@ int main(int argc, char** argv)
             Mutuelles();
             CodesPostaux();
             ParametresGeneraux();
-            Patients();
+            const std::int32_t premier = Patients(Correspondants());
+            BilanMedical(premier);
+            RendezVous(premier);
             if (g_erreurs == 0)
                 st = base->EndTransaction();
             else
