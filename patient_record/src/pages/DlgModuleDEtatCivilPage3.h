@@ -99,7 +99,6 @@ private:
     // Right 30 at that level (always when the test does not apply).
     static bool Droit(int niveau);
     bool PoidsEnLectureSeule() const;
-    void InsererQuestion(const CObjQuestion& ligne);
     // The rows of a check list from a general-parameter category.
     void RemplirDepuisCategorie(CQLListBoxMC& liste, UINT idCategorie, bool contreIndications, int& nCoches);
     static int NombreDeCoches(const CQLListBoxMC& liste);

@@ -139,7 +139,6 @@ private:
     DATE DateDuPicker() const;
     void FixeDateDuPicker(std::optional<DATE> date);
     void RecalculeSemaines();
-    void InsererQuestion(const CObjQuestion& ligne);
     // The stored answers set on the question lines.
     void AppliquerReponses();
     // The answers of list 10100 that would be stored, in list order.

@@ -3,6 +3,7 @@
 // none), the patient's stored answers joined from their chunks, the list
 // that edits them in place, and their storing in place of the stored ones.
 #include "DlgModuleDEtatCivilPage3.h"
+#include "QuestionsMedicales.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,52 +14,7 @@
 #include "datastore.h"
 #include "wmu_messages.h"
 
-namespace {
-
-constexpr UINT kOui = 24004;
-constexpr UINT kNon = 24005;
-constexpr UINT kPremiereQuestionParDefaut = 7210;
-constexpr UINT kDerniereQuestionParDefaut = 7222;
-constexpr std::uint8_t kGenreQuestionParDefaut = 9;
-constexpr int kLongueurQuestion = 100;
-constexpr int kCodeReponse = 0x10;
-constexpr int kCodeDate = 0x18;
-constexpr int kCodeCommentaire = 0x24;
-
-CString TexteStocke(const CObjQuestion& q) { return TexteDeReponse(q.m_strReponse, q.m_date, q.m_strCommentaire); }
-
-// The question lines of the table as it stands, and whether one of them is
-// a default question.
-template <class Inserer>
-bool LireLesQuestions(CBtrieveParamQuestion& table, Inserer inserer)
-{
-    bool defaut = false;
-    CSilenceStatuts silence(table, BT_CLE_NON_TROUVEE, BT_FIN_DE_FICHIER);
-    for (int st = table.GetFirst(); st == BT_OK; st = table.GetNext()) {
-        const TParamQuestion& q = table.Question();
-        CObjQuestion ligne;
-        ligne.m_nNumero = q.Numero;
-        ligne.m_strTexte = AfxFieldText(q.Texte, sizeof q.Texte);
-        ligne.m_nOui = -1;
-        ligne.m_date = UINT32toDATE(0, 0);
-        ligne.m_nGenre = q.Genre;
-        ligne.m_bPresent = 0;
-        defaut = defaut || q.Genre == kGenreQuestionParDefaut;
-        inserer(ligne);
-    }
-    return defaut;
-}
-
-} // namespace
-
-void CDlgModuleDEtatCivilPage3::InsererQuestion(const CObjQuestion& ligne)
-{
-    // Before the first line whose text is equal or greater (byte order).
-    const auto place = std::find_if(m_questions.begin(), m_questions.end(), [&](const CObjQuestion& q) {
-        return std::strcmp(q.m_strTexte, ligne.m_strTexte) >= 0;
-    });
-    m_questions.insert(place, ligne);
-}
+using namespace questions_medicales;
 
 void CDlgModuleDEtatCivilPage3::ViderQuestions()
 {
@@ -71,37 +27,7 @@ void CDlgModuleDEtatCivilPage3::ViderQuestions()
 
 void CDlgModuleDEtatCivilPage3::ChargerQuestions()
 {
-    m_questions.clear();
-    CBtrieveParamQuestion* table = GetBtrieveParamQuestion();
-    if (!table)
-        return;
-    const auto inserer = [this](const CObjQuestion& l) { InsererQuestion(l); };
-    if (LireLesQuestions(*table, inserer))
-        return;
-    // No default question yet: the practice gets them once.
-    for (UINT id = kPremiereQuestionParDefaut; id <= kDerniereQuestionParDefaut; ++id) {
-        const CString texte = QLLoadString(id);
-        if (texte.IsEmpty())
-            continue;
-        const long numero = DonneNumeroSuivant(table);
-        if (numero <= 0)
-            break;
-        TParamQuestion q{};
-        q.Numero = static_cast<std::uint32_t>(numero);
-        q.Defaut = 1;
-        q.Genre = kGenreQuestionParDefaut;
-        AfxCopyField(q.Texte, texte.Left(kLongueurQuestion));
-        try {
-            table->Insert(q);
-        } catch (CBtrieveException& e) {
-            // The library has told the user; the questions stored so far
-            // are listed.
-            e.Delete();
-            break;
-        }
-    }
-    m_questions.clear();
-    LireLesQuestions(*table, inserer);
+    m_questions = LireQuestionsDuCabinet(UINT32toDATE(0, 0));
 }
 
 void CDlgModuleDEtatCivilPage3::ChargerReponses()
@@ -173,10 +99,7 @@ LRESULT CDlgModuleDEtatCivilPage3::OnWMUSEREditionCellule(WPARAM wParam, LPARAM 
     const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(ligne));
     if (colonne == CObjQuestion::COLONNE_REPONSE && q) {
         // Empty, yes, no, empty again.
-        const CString oui = QLLoadString(kOui);
-        const CString non = QLLoadString(kNon);
-        const CString suivante = q->m_strReponse.IsEmpty() ? oui : q->m_strReponse == oui ? non : CString();
-        m_listeQuestionnaire.FixeTexteCellule(ligne, colonne, suivante);
+        m_listeQuestionnaire.FixeTexteCellule(ligne, colonne, ReponseSuivante(q->m_strReponse));
     } else if (colonne == CObjQuestion::COLONNE_DATE) {
         m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 1, 1);
     } else if (colonne >= CObjQuestion::COLONNE_COMMENTAIRE) {
@@ -188,10 +111,7 @@ LRESULT CDlgModuleDEtatCivilPage3::OnWMUSEREditionCellule(WPARAM wParam, LPARAM 
 
 LRESULT CDlgModuleDEtatCivilPage3::OnWMUSERCelluleEditable(WPARAM wParam, LPARAM lParam)
 {
-    const auto* cellule = reinterpret_cast<const TCelluleMC*>(lParam);
-    return static_cast<int>(wParam) == IDC_QUESTIONNAIRE && cellule && cellule->nLigne >= 0 &&
-                   (cellule->nCode == kCodeReponse || cellule->nCode == kCodeDate ||
-                    cellule->nCode == kCodeCommentaire)
+    return static_cast<int>(wParam) == IDC_QUESTIONNAIRE && EstCelluleEditable(reinterpret_cast<const TCelluleMC*>(lParam))
                ? TRUE
                : FALSE;
 }
@@ -204,19 +124,7 @@ LRESULT CDlgModuleDEtatCivilPage3::OnWMUSERCelluleModifiee(WPARAM wParam, LPARAM
     const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(cellule->nLigne));
     if (!q)
         return CELLULE_REFUSEE;
-    const CString texte = cellule->nouveauTexte;
-    CObjQuestion essai = *q;
-    CString refus;
-    if (cellule->nColonne == CObjQuestion::COLONNE_DATE && !essai.FixeTexteColonne(cellule->nColonne, texte))
-        refus.Format("« %s » n'est pas une date : tapez-la jour/mois/année.", texte.GetString());
-    else if (cellule->nColonne == CObjQuestion::COLONNE_COMMENTAIRE && texte.Find('\t') >= 0)
-        refus = "Le commentaire ne peut pas contenir de tabulation.";
-    else if (cellule->nColonne == CObjQuestion::COLONNE_COMMENTAIRE && !essai.FixeTexteColonne(cellule->nColonne, texte))
-        refus = "Ce commentaire ne peut pas être gardé.";
-    else if (TexteStocke(essai).GetLength() > kLongueurTexteReponse)
-        refus.Format("La réponse, sa date et son commentaire comptent au plus %d caractères : raccourcissez le "
-                     "commentaire.",
-                     kLongueurTexteReponse - 3);
+    const CString refus = RefusDeLaCellule(*q, cellule->nColonne, cellule->nouveauTexte);
     if (refus.IsEmpty())
         return 0;
     AfxMessageBox(refus, MB_OK | MB_ICONEXCLAMATION);
