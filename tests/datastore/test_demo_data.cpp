@@ -29,7 +29,8 @@ TEST_F(DemoData, MakesAFolderThatTheProgramCanOpenAndNeverOverwritesIt)
     };
     for (const Compte& c : {Compte{GetBtrievePraticiens(), 3}, Compte{GetBtrieveUtilisateurs(), 2},
                             Compte{GetBtrieveLesPatients(), 50}, Compte{GetBtrieveMutuelle(), 4},
-                            Compte{GetBtrieveRegimeObligatoire(), 3}}) {
+                            Compte{GetBtrieveRegimeObligatoire(), 3}, Compte{GetBtrieveCorrespondants(), 2},
+                            Compte{GetBtrieveAgenda(), 3}}) {
         ASSERT_TRUE(c.table->OpenTable(1)) << c.table->GetTableName();
         EXPECT_EQ(c.table->GetRecordCount(), c.attendu) << c.table->GetTableName();
     }
