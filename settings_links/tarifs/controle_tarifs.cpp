@@ -28,6 +28,21 @@ struct CArretControle {};
 
 std::atomic<long> g_titresEnCirculation{0};
 
+// Writes the record re-read under lock and ends the table's writes; the
+// write's status, -1 when the data library refused it.
+template <class Table, class Enregistrement>
+int EcrireRelu(Table& table, const Enregistrement& relu)
+{
+    int ecrit = -1;
+    try {
+        ecrit = table.Update(relu);
+    } catch (const CBtrieveException&) {
+        ecrit = -1;
+    }
+    table.FinEcritures();
+    return ecrit;
+}
+
 // Field n (from 0) of a text cut at the separator.
 std::string Champ(const std::string& texte, char separateur, int n)
 {
@@ -280,14 +295,7 @@ void CControleTarifs::ControlerLettresCles(int mode)
             TParamGeneraux relu = table->Parametre();
             MajMontant(c.statuts[0], c.apres.LettreCle.Valeur, relu.LettreCle.Valeur);
             MajMontant(c.statuts[1], c.apres.LettreCle.NouvelleValeur, relu.LettreCle.NouvelleValeur);
-            int ecrit = -1;
-            try {
-                ecrit = table->Update(relu);
-            } catch (const CBtrieveException&) {
-                ecrit = -1;
-            }
-            table->FinEcritures();
-            if (ecrit != BT_OK)
+            if (EcrireRelu(*table, relu) != BT_OK)
                 ArreterSurMiseAJourRefusee();
         }
         ++compte;
@@ -354,14 +362,7 @@ void CControleTarifs::ControlerParamActes(int mode)
             TParamActes relu = table->ParamActe();
             MajMontant(c.statuts[0], c.apres.Montant1, relu.Montant1);
             MajMontant(c.statuts[1], c.apres.Montant2, relu.Montant2);
-            int ecrit = -1;
-            try {
-                ecrit = table->Update(relu);
-            } catch (const CBtrieveException&) {
-                ecrit = -1;
-            }
-            table->FinEcritures();
-            if (ecrit != BT_OK)
+            if (EcrireRelu(*table, relu) != BT_OK)
                 ArreterSurMiseAJourRefusee();
         }
         ++compte;
@@ -424,14 +425,7 @@ void CControleTarifs::ControlerActesSPO(int mode)
                 ArreterSurMiseAJourRefusee();
             TActesSPO relu = table->Acte();
             MajMontant(c.statuts[0], c.apres.Montant, relu.Montant);
-            int ecrit = -1;
-            try {
-                ecrit = table->Update(relu);
-            } catch (const CBtrieveException&) {
-                ecrit = -1;
-            }
-            table->FinEcritures();
-            if (ecrit != BT_OK)
+            if (EcrireRelu(*table, relu) != BT_OK)
                 ArreterSurMiseAJourRefusee();
         }
         ++compte;

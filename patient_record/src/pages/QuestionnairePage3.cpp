@@ -95,17 +95,7 @@ LRESULT CDlgModuleDEtatCivilPage3::OnWMUSEREditionCellule(WPARAM wParam, LPARAM 
         return 0;
     if (Mode() == 3 && !Droit(2))
         return 0;
-    const int colonne = HIWORD(lParam);
-    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(ligne));
-    if (colonne == CObjQuestion::COLONNE_REPONSE && q) {
-        // Empty, yes, no, empty again.
-        m_listeQuestionnaire.FixeTexteCellule(ligne, colonne, ReponseSuivante(q->m_strReponse));
-    } else if (colonne == CObjQuestion::COLONNE_DATE) {
-        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 1, 1);
-    } else if (colonne >= CObjQuestion::COLONNE_COMMENTAIRE) {
-        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 0, 1);
-    }
-    m_listeQuestionnaire.Invalidate();
+    EditerLaCellule(m_listeQuestionnaire, ligne, HIWORD(lParam));
     return 1;
 }
 
@@ -118,17 +108,9 @@ LRESULT CDlgModuleDEtatCivilPage3::OnWMUSERCelluleEditable(WPARAM wParam, LPARAM
 
 LRESULT CDlgModuleDEtatCivilPage3::OnWMUSERCelluleModifiee(WPARAM wParam, LPARAM lParam)
 {
-    const auto* cellule = reinterpret_cast<const TCelluleMC*>(lParam);
-    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE || !cellule || !cellule->nouveauTexte)
+    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE)
         return 0;
-    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(cellule->nLigne));
-    if (!q)
-        return CELLULE_REFUSEE;
-    const CString refus = RefusDeLaCellule(*q, cellule->nColonne, cellule->nouveauTexte);
-    if (refus.IsEmpty())
-        return 0;
-    AfxMessageBox(refus, MB_OK | MB_ICONEXCLAMATION);
-    return CELLULE_REFUSEE;
+    return ValiderLaCellule(m_listeQuestionnaire, reinterpret_cast<const TCelluleMC*>(lParam));
 }
 
 std::unique_ptr<TFicheQuestionnaire> CDlgModuleDEtatCivilPage3::PreparerReponses(int numero) const

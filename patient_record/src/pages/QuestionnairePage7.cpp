@@ -163,17 +163,7 @@ LRESULT CDlgModuleDEtatCivilPage7::OnWMUSEREditionCellule(WPARAM wParam, LPARAM 
     // Per-user rights: changing the medical data needs right 30 at level 2.
     if (Mode() == 3 && TestDesDroitsApplique() && !DroitDuModule(30, 2, false))
         return 0;
-    const int colonne = HIWORD(lParam);
-    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(ligne));
-    if (colonne == CObjQuestion::COLONNE_REPONSE && q) {
-        // Empty, yes, no, empty again.
-        m_listeQuestionnaire.FixeTexteCellule(ligne, colonne, ReponseSuivante(q->m_strReponse));
-    } else if (colonne == CObjQuestion::COLONNE_DATE) {
-        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 1, 1);
-    } else if (colonne == CObjQuestion::COLONNE_COMMENTAIRE) {
-        m_listeQuestionnaire.InitChampDEdition(ligne, colonne, 0, 1);
-    }
-    m_listeQuestionnaire.Invalidate();
+    EditerLaCellule(m_listeQuestionnaire, ligne, HIWORD(lParam));
     return 1;
 }
 
@@ -186,15 +176,7 @@ LRESULT CDlgModuleDEtatCivilPage7::OnWMUSERCelluleEditable(WPARAM wParam, LPARAM
 
 LRESULT CDlgModuleDEtatCivilPage7::OnWMUSERCelluleModifiee(WPARAM wParam, LPARAM lParam)
 {
-    const auto* cellule = reinterpret_cast<const TCelluleMC*>(lParam);
-    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE || !cellule || !cellule->nouveauTexte)
+    if (static_cast<int>(wParam) != IDC_QUESTIONNAIRE)
         return 0;
-    const auto* q = dynamic_cast<const CObjQuestion*>(m_listeQuestionnaire.ObjetLigne(cellule->nLigne));
-    if (!q)
-        return CELLULE_REFUSEE;
-    const CString refus = RefusDeLaCellule(*q, cellule->nColonne, cellule->nouveauTexte);
-    if (refus.IsEmpty())
-        return 0;
-    AfxMessageBox(refus, MB_OK | MB_ICONEXCLAMATION);
-    return CELLULE_REFUSEE;
+    return ValiderLaCellule(m_listeQuestionnaire, reinterpret_cast<const TCelluleMC*>(lParam));
 }

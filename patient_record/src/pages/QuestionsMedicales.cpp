@@ -117,4 +117,30 @@ CString RefusDeLaCellule(const CObjQuestion& ligne, int nColonne, const CString&
     return refus;
 }
 
+void EditerLaCellule(CQLListBoxMC& liste, int nLigne, int nColonne)
+{
+    const auto* q = dynamic_cast<const CObjQuestion*>(liste.ObjetLigne(nLigne));
+    if (nColonne == CObjQuestion::COLONNE_REPONSE && q)
+        liste.FixeTexteCellule(nLigne, nColonne, ReponseSuivante(q->m_strReponse));
+    else if (nColonne == CObjQuestion::COLONNE_DATE)
+        liste.InitChampDEdition(nLigne, nColonne, 1, 1);
+    else if (nColonne == CObjQuestion::COLONNE_COMMENTAIRE)
+        liste.InitChampDEdition(nLigne, nColonne, 0, 1);
+    liste.Invalidate();
+}
+
+LRESULT ValiderLaCellule(const CQLListBoxMC& liste, const TCelluleMC* cellule)
+{
+    if (!cellule || !cellule->nouveauTexte)
+        return 0;
+    const auto* q = dynamic_cast<const CObjQuestion*>(liste.ObjetLigne(cellule->nLigne));
+    if (!q)
+        return CELLULE_REFUSEE;
+    const CString refus = RefusDeLaCellule(*q, cellule->nColonne, cellule->nouveauTexte);
+    if (refus.IsEmpty())
+        return 0;
+    AfxMessageBox(refus, MB_OK | MB_ICONEXCLAMATION);
+    return CELLULE_REFUSEE;
+}
+
 } // namespace questions_medicales

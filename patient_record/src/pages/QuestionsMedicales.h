@@ -38,4 +38,12 @@ BOOL EstCelluleEditable(const TCelluleMC* cellule);
 // when the value may be kept.
 CString RefusDeLaCellule(const CObjQuestion& ligne, int nColonne, const CString& texte);
 
+// A click on a cell of the questionnaire's line: the answer moves on, the
+// date and the comment open their edits.
+void EditerLaCellule(CQLListBoxMC& liste, int nLigne, int nColonne);
+
+// The answer to the list's notice of a typed value: 0 keeps it,
+// CELLULE_REFUSEE refuses it after telling the user why.
+LRESULT ValiderLaCellule(const CQLListBoxMC& liste, const TCelluleMC* cellule);
+
 } // namespace questions_medicales

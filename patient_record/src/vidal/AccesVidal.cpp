@@ -1,5 +1,7 @@
 #include "vidal/AccesVidal.h"
 
+#include "common32.h"
+
 const char kMessageVidalNonDetecte[] = "Vidal non détecté.\nVeuillez basculer en mode \"ordonnance classique\".";
 const char kMessageVidalPerime[] =
     "ATTENTION VOTRE VERSION DU VIDAL N'EST PLUS A JOUR.VOUS DEVEZ SOIT REVENIR EN MODE CLASSIQUE SOIT METTRE "
@@ -39,4 +41,21 @@ BOOL VerifieVidal()
         break;
     }
     return FALSE;
+}
+
+EtatVidal VerifieVidalDuChoix(CDialog& choix, VidalUser*& pVidal)
+{
+    // The pickers' own string for an out-of-date database.
+    constexpr UINT kTextePerime = 100026;
+    pVidal = GetVidalUser();
+    g_pVidalUser = pVidal;
+    const EtatVidal etat = DonneEtatVidal(pVidal);
+    if (etat == EtatVidal::Absent) {
+        AfxMessageBox(kMessageInstallationNonDetectee);
+        choix.EndDialog(-1);
+    } else if (etat == EtatVidal::Perime) {
+        AfxMessageBox(QLLoadString(kTextePerime), MB_OK | MB_ICONEXCLAMATION);
+        choix.EndDialog(-1);
+    }
+    return etat;
 }

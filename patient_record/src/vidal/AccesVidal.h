@@ -26,6 +26,12 @@ EtatVidal DonneEtatVidal(const VidalUser* vidal);
 // when the database is usable.
 BOOL VerifieVidal();
 
+// A picker's check when its window is initialised: takes the access object
+// afresh, and for an absent or out-of-date database shows the picker's
+// message and ends it with -1. The state found; an absent database leaves
+// the picker nothing to set up.
+EtatVidal VerifieVidalDuChoix(CDialog& choix, VidalUser*& pVidal);
+
 // A text of the library, copied at once; an operation missing from the
 // object or answering nothing gives an empty text.
 CString CopieTexteVidal(const char* texte);

@@ -18,7 +18,6 @@ constexpr UINT kTexteTropCourt = 80713;
 constexpr UINT kTexteRienTrouve = 80712;
 constexpr UINT kTexteAucunResultat = 80711;
 constexpr UINT kTitreLibelle = 80714;
-constexpr UINT kTextePerime = 100026;
 constexpr UINT kIconeFenetre = 15182;
 constexpr UINT kIconeSubstance = 15181;
 constexpr UINT kIconeClasse = 10032;
@@ -81,18 +80,10 @@ BOOL CDlgChoixAllergieVidal::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    m_pVidal = GetVidalUser();
-    g_pVidalUser = m_pVidal;
-    const EtatVidal etat = DonneEtatVidal(m_pVidal);
-    if (etat == EtatVidal::Absent) {
-        AfxMessageBox(kMessageInstallationNonDetectee);
-        EndDialog(-1);
+    // The state is asked again: it may have changed since the construction.
+    const EtatVidal etat = VerifieVidalDuChoix(*this, m_pVidal);
+    if (etat == EtatVidal::Absent)
         return TRUE;
-    }
-    if (etat == EtatVidal::Perime) {
-        AfxMessageBox(QLLoadString(kTextePerime), MB_OK | MB_ICONEXCLAMATION);
-        EndDialog(-1);
-    }
 
     m_recherche.SubclassDlgItem(IDC_RECHERCHE, this);
     m_rechercher.SubclassDlgItem(IDC_RECHERCHER, this);

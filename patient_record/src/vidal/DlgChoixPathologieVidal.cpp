@@ -13,7 +13,6 @@ constexpr UINT kTitre = 14974;
 constexpr UINT kTexteTropCourt = 80713;
 constexpr UINT kTexteRienTrouve = 61500;
 constexpr UINT kFormatNombre = 61449;
-constexpr UINT kTextePerime = 100026;
 constexpr UINT kIconeFenetre = 10055;
 constexpr UINT kIconeLigne = 10049;
 constexpr UINT kIconeCoin = 10054;
@@ -79,18 +78,9 @@ BOOL CDlgChoixPathologieVidal::OnInitDialog()
     CDialog::OnInitDialog();
 
     // The state is asked again: it may have changed since the construction.
-    m_pVidal = GetVidalUser();
-    g_pVidalUser = m_pVidal;
-    const EtatVidal etat = DonneEtatVidal(m_pVidal);
-    if (etat == EtatVidal::Absent) {
-        AfxMessageBox(kMessageInstallationNonDetectee);
-        EndDialog(-1);
+    const EtatVidal etat = VerifieVidalDuChoix(*this, m_pVidal);
+    if (etat == EtatVidal::Absent)
         return TRUE;
-    }
-    if (etat == EtatVidal::Perime) {
-        AfxMessageBox(QLLoadString(kTextePerime), MB_OK | MB_ICONEXCLAMATION);
-        EndDialog(-1);
-    }
 
     m_recherche.SubclassDlgItem(IDC_RECHERCHE, this);
     m_rechercher.SubclassDlgItem(IDC_RECHERCHER, this);
