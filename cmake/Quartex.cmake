@@ -7,6 +7,11 @@ set(QX_DEFINES WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 STRICT NOMINMA
 # windres reads our .rc files as UTF-8 (each also says so with #pragma code_page).
 set(CMAKE_RC_FLAGS "${CMAKE_RC_FLAGS} -c 65001")
 
+# Sections start on page boundaries in the files, so that Wine maps our
+# programs and libraries instead of reading them whole: with the default
+# 512-byte alignment every start read all of their debugging sections too.
+add_link_options(-Wl,--file-alignment,0x1000)
+
 # Applies the project's compile settings to one of our own targets.
 function(qx_target name)
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${QX_CXX_FLAGS}>)
@@ -15,7 +20,9 @@ function(qx_target name)
     target_link_options(${name} PRIVATE -shared-libgcc)
 endfunction()
 
-# The shared MinGW run-time DLLs, copied beside the binaries.
+# The shared MinGW run-time DLLs, copied beside the binaries without their
+# debugging sections (their alignment makes the loader read them whole at
+# every start).
 set(QX_RUNTIME_DLLS libgcc_s_dw2-1.dll libstdc++-6.dll libwinpthread-1.dll)
 foreach(dll ${QX_RUNTIME_DLLS})
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
@@ -27,7 +34,14 @@ foreach(dll ${QX_RUNTIME_DLLS})
     if(NOT EXISTS "${_path}")
         message(FATAL_ERROR "MinGW run-time ${dll} not found")
     endif()
-    file(COPY ${_path} DESTINATION ${QX_BIN})
+    set(_dest ${QX_BIN}/${dll})
+    if(NOT EXISTS "${_dest}" OR "${_path}" IS_NEWER_THAN "${_dest}")
+        file(MAKE_DIRECTORY ${QX_BIN})
+        execute_process(COMMAND ${CMAKE_STRIP} --strip-debug -o "${_dest}" "${_path}" RESULT_VARIABLE _rc)
+        if(NOT _rc EQUAL 0)
+            message(FATAL_ERROR "MinGW run-time ${dll} could not be copied to ${QX_BIN}")
+        endif()
+    endif()
 endforeach()
 
 # SQLite amalgamation, prepared once by tools/bootstrap outside the source tree.

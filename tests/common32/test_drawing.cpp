@@ -100,6 +100,19 @@ TEST(Drawing, BitmapsStretchedAndWithTheirMask)
     EXPECT_EQ(Teinte(masque.Pixel(8, 8)), 'w'); // the top-left colour is transparent
     EXPECT_EQ(Teinte(masque.Pixel(32, 8)), 'b');
     EXPECT_EQ(Teinte(masque.Pixel(32, 32)), 'r');
+
+    // Put elsewhere, the picture covers its rectangle only and lets the
+    // destination show through its transparent pixels.
+    Toile decale;
+    RECT bleu{0, 0, 40, 40};
+    HBRUSH pinceau = CreateSolidBrush(RGB(0, 0, 255));
+    FillRect(decale.dc(), &bleu, pinceau);
+    DeleteObject(pinceau);
+    DessineUnBitmapAMasque(decale.dc(), RECT{20, 20, 40, 40}, 59991);
+    EXPECT_EQ(Teinte(decale.Pixel(10, 10)), 'b') << "outside the rectangle";
+    EXPECT_EQ(Teinte(decale.Pixel(24, 24)), 'b') << "the transparent quarter";
+    EXPECT_EQ(Teinte(decale.Pixel(36, 36)), 'r');
+    EXPECT_EQ(Teinte(decale.Pixel(24, 36)), 'g');
 }
 
 TEST(Colours, TextColourReadsOnItsBackground)

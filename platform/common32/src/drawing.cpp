@@ -4,6 +4,9 @@
 #include "common32_resources.h"
 #include "common32_text.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 class Icone {
@@ -132,13 +135,65 @@ void DessineUnBitmap(HDC dc, const RECT& rect, UINT idBitmap)
     });
 }
 
+// One pass over a copy of the destination: the system's transparent copy
+// makes a stretched copy, a mask and three more full-size copies, which for
+// a picture stretched over a whole window costs many times a plain paint.
 void DessineUnBitmapAMasque(HDC dc, const RECT& rect, UINT idBitmap)
 {
-    AvecBitmap(dc, idBitmap, [&](HDC source, int l, int h) {
-        COLORREF transparente = GetPixel(source, 0, 0);
-        TransparentBlt(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, source, 0, 0, l, h,
-                       transparente);
-    });
+    Bitmap bitmap(QLLoadBitmap(idBitmap));
+    const int largeur = rect.right - rect.left;
+    const int hauteur = rect.bottom - rect.top;
+    if (!dc || !bitmap.get() || largeur <= 0 || hauteur <= 0)
+        return;
+    BITMAP infos{};
+    GetObjectA(bitmap.get(), sizeof infos, &infos);
+    const int l = infos.bmWidth;
+    const int h = infos.bmHeight;
+    if (l <= 0 || h <= 0)
+        return;
+
+    // 32-bit pixels, top row first, for the picture and for the destination.
+    auto format = [](int x, int y) {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = x;
+        bi.bmiHeader.biHeight = -y;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        bi.bmiHeader.biCompression = BI_RGB;
+        return bi;
+    };
+    BITMAPINFO bi = format(l, h);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(l) * static_cast<std::size_t>(h));
+    if (GetDIBits(dc, bitmap.get(), 0, static_cast<UINT>(h), image.data(), &bi, DIB_RGB_COLORS) != h)
+        return;
+    BITMAPINFO bd = format(largeur, hauteur);
+    void* bits = nullptr;
+    Bitmap surface(CreateDIBSection(dc, &bd, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!surface.get() || !bits)
+        return;
+    ContexteMemoire copie(dc, surface.get());
+    if (!copie.get() || !BitBlt(copie.get(), 0, 0, largeur, hauteur, dc, rect.left, rect.top, SRCCOPY))
+        return;
+    GdiFlush();
+
+    // The top-left pixel's colour is the transparent one.
+    constexpr std::uint32_t kCouleur = 0x00FFFFFF;
+    const std::uint32_t transparente = image.front() & kCouleur;
+    std::vector<int> colonnes(static_cast<std::size_t>(largeur));
+    for (int x = 0; x < largeur; ++x)
+        colonnes[static_cast<std::size_t>(x)] = static_cast<int>(static_cast<long long>(x) * l / largeur);
+    auto* destination = static_cast<std::uint32_t*>(bits);
+    for (int y = 0; y < hauteur; ++y) {
+        const std::uint32_t* ligne = image.data() + static_cast<std::size_t>(static_cast<long long>(y) * h / hauteur) * l;
+        std::uint32_t* sortie = destination + static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur);
+        for (int x = 0; x < largeur; ++x) {
+            const std::uint32_t pixel = ligne[colonnes[static_cast<std::size_t>(x)]] & kCouleur;
+            if (pixel != transparente)
+                sortie[x] = pixel;
+        }
+    }
+    BitBlt(dc, rect.left, rect.top, largeur, hauteur, copie.get(), 0, 0, SRCCOPY);
 }
 
 void InvalidateStartupMessagesArea(const RECT* rect)
