@@ -3,8 +3,12 @@
 // exports between the quotes and the procedure chart.
 #include "MainFrm.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "BibliothequeTemporaire.h"
 #include "common32.h"
+#include "datastore.h"
 #include "qx_ids.h"
 #include "wmu_messages.h"
 
@@ -64,15 +68,31 @@ const TDialogueDeBibliotheque kNumeros[] = {
     {21, "Appointments.dll", "ExecDlgParamAgenda"},
 };
 
+// The largest record a chooser leaves in the exchange buffer.
+constexpr std::size_t kTailleReponseDeChoix =
+    std::max({sizeof(TCodePostal), sizeof(TMutuelle), sizeof(TRegimeObligatoire), sizeof(TCorrespondant),
+              sizeof(TParamGeneraux)});
+
 enum : WPARAM {
     kCodesPostaux = 4,
     kNumeroComptabilite = 5,
+    kMutuelles = 6,
+    kCorrespondants = 8,
     kParametresGeneraux = 9,
+    kRegimesObligatoires = 12,
     kListeRendezVous = 15,
     kChoixDocument = 16,
     kOutilCapteur = 18,
     kChoixCapteur = 19,
 };
+
+// The numbers the "..." buttons open to choose a record: zip codes,
+// insurers, correspondents, general parameters, compulsory schemes.
+bool EstUnChoixParZoneEchange(WPARAM numero)
+{
+    return numero == kCodesPostaux || numero == kMutuelles || numero == kCorrespondants ||
+           numero == kParametresGeneraux || numero == kRegimesObligatoires;
+}
 
 constexpr UINT kModuleDevis = 30040;
 constexpr UINT kModuleSchemaDentaire = 30037;
@@ -177,6 +197,13 @@ void CMainFrame::OnQuestionnaire() { LancerDialogueDeCommande(ID_QUESTIONNAIRE);
 
 LRESULT CMainFrame::OnOuvrirDialogueParametrage(WPARAM wParam, LPARAM lParam)
 {
+    // The choosers of the "..." buttons leave their answer in the exchange
+    // buffer, which the button's owner reads once this returns. Emptied
+    // first, a chooser that is cancelled, or whose library is missing, gives
+    // no answer instead of whatever an earlier dialog left there.
+    if (EstUnChoixParZoneEchange(wParam))
+        if (auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange()))
+            std::memset(zone->Octets, 0, kTailleReponseDeChoix);
     switch (wParam) {
     case kCodesPostaux:
         // The text the caller typed so far; none is an empty text.

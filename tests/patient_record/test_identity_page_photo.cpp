@@ -389,7 +389,7 @@ TEST_F(PageIdentitePhoto, TheButtonsOfTheCodeAndCorrespondentOpenTheirDialogsAnd
     TParamGeneraux choisi{};
     AfxCopyField(choisi.Categorie, "PAR");
     AfxCopyField(choisi.Code, "B");
-    std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi);
+    m_cadre.m_reponseDialogue = [&](WPARAM) { std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi); };
     m_cadre.m_recus.clear();
     Clic(7965);
     const auto demandes = m_cadre.Recus(WMU_OUVRIR_DIALOGUE_PARAMETRAGE);
@@ -404,8 +404,11 @@ TEST_F(PageIdentitePhoto, TheButtonsOfTheCodeAndCorrespondentOpenTheirDialogsAnd
     EXPECT_EQ(0, std::strncmp(ligne, "B\t", 2)) << ligne;
     EXPECT_EQ("Boursier", TexteDe(7080));
 
-    // No entry chosen: the combo keeps its line.
-    std::memset(DonneZoneEchange(), 0, sizeof choisi);
+    // No entry chosen (the dialog cancelled, the buffer still holding the
+    // entry of the previous choice): the combo keeps its line.
+    AfxCopyField(choisi.Code, "A");
+    std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi);
+    m_cadre.m_reponseDialogue = nullptr;
     Clic(7965);
     EXPECT_EQ(choix, static_cast<int>(SendMessageA(combo, CB_GETCURSEL, 0, 0)));
 
@@ -435,7 +438,7 @@ TEST_F(PageIdentitePhoto, TheEnglishCorrespondentButtonNamesTheChosenCorresponde
     choisi.Numero = 77;
     AfxCopyField(choisi.Nom, "JONES");
     AfxCopyField(choisi.Prenom, "Mary");
-    std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi);
+    m_cadre.m_reponseDialogue = [&](WPARAM) { std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi); };
     m_cadre.m_recus.clear();
     Clic(7350);
     const auto demandes = m_cadre.Recus(WMU_OUVRIR_DIALOGUE_PARAMETRAGE);
@@ -443,8 +446,11 @@ TEST_F(PageIdentitePhoto, TheEnglishCorrespondentButtonNamesTheChosenCorresponde
     EXPECT_EQ(8u, demandes[0].wParam);
     EXPECT_EQ(0, demandes[0].lParam);
     EXPECT_EQ("JONES Mary", TexteDe(7331));
-    // Nobody chosen: the name stays.
-    std::memset(DonneZoneEchange(), 0, sizeof choisi);
+    // Nobody chosen, another correspondent still in the buffer: the name stays.
+    choisi.Numero = 78;
+    AfxCopyField(choisi.Nom, "SMITH");
+    std::memcpy(DonneZoneEchange(), &choisi, sizeof choisi);
+    m_cadre.m_reponseDialogue = nullptr;
     Clic(7350);
     EXPECT_EQ("JONES Mary", TexteDe(7331));
     EXPECT_TRUE(Enregistrer().empty());

@@ -76,11 +76,31 @@ TEST_F(LanceursDeReference, EachNumberCallsItsLibrarysEntryWithTheMainWindow)
         EXPECT_EQ(nullptr, GetModuleHandleA(m_application.File(nom).c_str())) << nom;
 }
 
-TEST_F(LanceursDeReference, AMissingLibraryOrANumberWithoutDialogOpensNothing)
+TEST_F(LanceursDeReference, AMissingChooserLeavesNoAnswerAndANumberWithoutDialogOpensNothing)
 {
-    ASSERT_TRUE(DeleteFileA(m_application.File("Insurers.dll").c_str()));
-    EXPECT_EQ(1, m_cadre.Envoyer(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, 6, 0));
-    EXPECT_EQ("intact", Zone());
+    // A chooser that cannot open leaves no answer: the page that reads the
+    // buffer afterwards must not take an earlier dialog's record (here a
+    // patient from a search) for a zip code, an insurer or a correspondent.
+    for (const char* nom : kBibliotheques)
+        ASSERT_TRUE(DeleteFileA(m_application.File(nom).c_str())) << nom;
+    for (WPARAM numero : {4, 6, 8, 9, 12}) {
+        auto* zone = reinterpret_cast<TZoneEchange*>(DonneZoneEchange());
+        std::memset(zone, 0, sizeof *zone);
+        zone->Patient.Numero = 54321;
+        AfxCopyField(zone->Patient.Nom, "DUPONT");
+        AfxCopyField(zone->Patient.Adresse1, "12 RUE DES LILAS");
+        zone->Octets[sizeof(TMutuelle) + 10] = 'x';  // beyond every chooser's record
+        EXPECT_EQ(1, m_cadre.Envoyer(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, numero, 0)) << numero;
+        EXPECT_EQ(0, zone->CodePostal.CodePostal[0]) << numero;
+        EXPECT_EQ(0, zone->Mutuelle.Code[0]) << numero;
+        EXPECT_EQ(0, zone->Correspondant.Nom[0]) << numero;
+        EXPECT_EQ(0, zone->ParamGeneral.Code[0]) << numero;
+        EXPECT_EQ(0, zone->Regime.Nom[0]) << numero;
+        EXPECT_EQ(0, zone->Numero) << numero;
+        EXPECT_EQ('x', zone->Octets[sizeof(TMutuelle) + 10]) << numero;
+    }
+    // Other numbers, with or without a dialog, leave the buffer as it was.
+    Marquer();
     for (WPARAM numero : {2, 17, 20, 99}) {
         EXPECT_EQ(1, m_cadre.Envoyer(WMU_OUVRIR_DIALOGUE_PARAMETRAGE, numero, 0)) << numero;
         EXPECT_EQ("intact", Zone()) << numero;

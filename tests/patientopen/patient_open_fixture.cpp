@@ -3,6 +3,7 @@
 #include "common32.h"
 #include "datastore.h"
 #include "support/app_folder.h"
+#include "wmu_messages.h"
 
 namespace qxtest {
 
@@ -39,7 +40,10 @@ LRESULT CCadreEspion::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= WM_USER || message == WM_COMMAND)
         m_recus.push_back({message, wParam, lParam});
-    return CCadreDeTest::WindowProc(message, wParam, lParam);
+    const LRESULT resultat = CCadreDeTest::WindowProc(message, wParam, lParam);
+    if (message == WMU_OUVRIR_DIALOGUE_PARAMETRAGE && m_reponseDialogue)
+        m_reponseDialogue(wParam);
+    return resultat;
 }
 
 std::vector<CCadreEspion::Recu> CCadreEspion::Recus(UINT message) const

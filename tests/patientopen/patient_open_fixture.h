@@ -26,6 +26,10 @@ public:
     std::vector<Recu> Recus(UINT message) const;
     // The command ids of the WM_COMMAND messages received.
     std::vector<UINT> Commandes() const;
+    // Stands for the reference-data dialog the frame opens by number: run
+    // after the frame's own handling, it leaves the chosen record in the
+    // exchange buffer as that dialog would before it closes.
+    std::function<void(WPARAM numero)> m_reponseDialogue;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
