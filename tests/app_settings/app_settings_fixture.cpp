@@ -137,10 +137,12 @@ void ParametresApplicationTest::InstallerVidal(bool environnement, bool base, co
         dossier.pop_back();
     ::SetEnvironmentVariableA("QX_VIDAL_COMMUN", dossier.c_str());
     ::SetEnvironmentVariableA("QX_VIDAL_VERSION", version);
-    if (environnement)
+    if (environnement) {
         ASSERT_TRUE(::CopyFileA(BinPath("FixtureVidalEnvir.dll").c_str(), BinPath(kEnvironnement).c_str(), FALSE));
-    if (base)
+    }
+    if (base) {
         ASSERT_TRUE(::CopyFileA(BinPath("FixtureHmk32.dll").c_str(), (dossier + "\\Hmk32.dll").c_str(), FALSE));
+    }
 }
 
 void ParametresApplicationTest::RetirerVidal()

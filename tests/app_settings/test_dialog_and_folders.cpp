@@ -360,8 +360,9 @@ TEST_F(ParamApplication, EachPasswordOpensItsOwnFolderSetWhichNeverWritesPalette
         m_cadre.Commande(kCommande);
         EXPECT_EQ(0u, reponses.Pending());
         EXPECT_EQ(c.jeu != 0, ouvert);
-        if (c.jeu != 0)
+        if (c.jeu != 0) {
             EXPECT_EQ("C:\\CHOISI\\", Texte("CHEMIN", cle.c_str()));
+        }
         EXPECT_EQ(palette, Texte("CHEMIN", "Palette"));
         EXPECT_EQ(filtre, Texte("CHEMIN", "Filtre"));
         for (const char* absent : {"Palette1", "Palette2", "Filtre1", "Filtre2"})

@@ -203,8 +203,9 @@ TEST_F(LiaisonExterne, WindowPathsReachTheOtherProgramsFields)
         SCOPED_TRACE(c.chemin);
         CString texte = "inchangé";
         EXPECT_EQ(c.lu ? TRUE : FALSE, m_cadre.LireChampFenetreExterne(c.chemin.c_str(), texte));
-        if (c.lu)
+        if (c.lu) {
             EXPECT_STREQ(c.texte, texte);
+        }
     }
 }
 
