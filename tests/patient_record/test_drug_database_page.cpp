@@ -549,8 +549,9 @@ TEST_F(PageVidal, WhatIsTypedAndChosenIsStoredInBothKindsOfChunkAndShownAgain)
         EXPECT_EQ((std::vector<std::string>{"Asthme, sans précision", "Carie de la dentine", "Lidocaïne",
                                             "Sulfamides antibactériens"}),
                   Libelles(page));
-        if (c.sexe == 0)
+        if (c.sexe == 0) {
             EXPECT_EQ("3", TexteDe(page, kSemaines));
+        }
         Fermer();
     }
 }
@@ -604,8 +605,9 @@ TEST_F(PageVidal, RefusedSavesKeepTheStoredChunks)
         if (c.refuserLesBlocs)
             RefuserLesBlocs(false);
         ASSERT_FALSE(vus.empty()) << c.nom;
-        if (!c.refuserLesBlocs)
+        if (!c.refuserLesBlocs) {
             EXPECT_EQ(0u, vus[0].find("Clairance de la créatinine")) << c.nom << ": " << vus[0];
+        }
         EXPECT_EQ(3, Mode()) << c.nom;
         const std::vector<TQuestionaire> apres = BlocsStockes(kPatient);
         ASSERT_EQ(avant.size(), apres.size()) << c.nom;

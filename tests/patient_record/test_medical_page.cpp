@@ -880,12 +880,14 @@ TEST_F(PageMedicale, RightThirtyRefusesThePageAtLevelZeroAndChangesAtLevelTwo)
             EXPECT_EQ(attendus, Codes(stocke.Bilan.ContreIndications, 20))
                 << int(c.niveaux30);
             // Refused the change, the user writes no medical data at all.
-            if (!c.modifiable)
+            if (!c.modifiable) {
                 EXPECT_EQ(Octets(&bilan, sizeof bilan), Octets(&stocke, sizeof stocke));
+            }
             const std::vector<TQuestionaire> blocs = BlocsStockes(kPatient);
             EXPECT_EQ(c.modifiable ? 1u : 0u, blocs.size()) << int(c.niveaux30);
-            if (c.modifiable && !blocs.empty())
+            if (c.modifiable && !blocs.empty()) {
                 EXPECT_NE(0u, blocs[0].Reponses[0].NumeroQuestion);
+            }
             ExecuterPostes();
         }
         GetFileCabinet()->Cabinet().DroitsUtilisateurs = 0;

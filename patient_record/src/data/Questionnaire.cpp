@@ -62,33 +62,30 @@ TReponseLue LireTexteDeReponse(const char* texte)
     return lue;
 }
 
+TQuestionaire BlocVide(std::uint32_t patient, const TEnteteQuestionnaire& entete, EGenreQuestionnaire genre)
+{
+    TQuestionaire bloc{};
+    bloc.NumeroPatient = patient;
+    std::memcpy(bloc.Poids, entete.Poids, sizeof bloc.Poids);
+    std::memcpy(bloc.Taille, entete.Taille, sizeof bloc.Taille);
+    bloc.Clairance = entete.Clairance;
+    bloc.DateDernieresRegles = entete.DateDernieresRegles;
+    bloc.Semaines = entete.Semaines;
+    bloc.Genre = genre;
+    bloc.NombreParBloc = kEntreesParBloc;
+    return bloc;
+}
+
 std::vector<TQuestionaire> DecouperReponses(const TFicheQuestionnaire& fiche, std::uint32_t patient,
                                             const TEnteteQuestionnaire& entete)
 {
-    TQuestionaire modele{};
-    modele.NumeroPatient = patient;
-    std::memcpy(modele.Poids, entete.Poids, sizeof modele.Poids);
-    std::memcpy(modele.Taille, entete.Taille, sizeof modele.Taille);
-    modele.Clairance = entete.Clairance;
-    modele.DateDernieresRegles = entete.DateDernieresRegles;
-    modele.Semaines = entete.Semaines;
-    modele.Genre = QUESTIONNAIRE_REPONSES;
-    modele.NombreParBloc = kEntreesParBloc;
-
-    std::vector<TQuestionaire> blocs;
-    TQuestionaire bloc = modele;
-    int dansLeBloc = 0;
-    for (int i = 0; i < kReponsesMax && fiche.Reponses[i].Texte[0]; ++i) {
-        CopierReponse(bloc.Reponses[dansLeBloc++], fiche.Reponses[i]);
-        if (dansLeBloc == kEntreesParBloc) {
-            blocs.push_back(bloc);
-            bloc = modele;
-            dansLeBloc = 0;
-        }
-    }
-    if (dansLeBloc > 0 || blocs.empty())
-        blocs.push_back(bloc);
-    return blocs;
+    int nombre = 0;
+    while (nombre < kReponsesMax && fiche.Reponses[nombre].Texte[0])
+        ++nombre;
+    return DecouperEnBlocs(BlocVide(patient, entete, QUESTIONNAIRE_REPONSES), nombre,
+                           [&](TQuestionaire& bloc, int place, int i) {
+                               CopierReponse(bloc.Reponses[place], fiche.Reponses[i]);
+                           });
 }
 
 void CJointureQuestionnaire::Recommencer()

@@ -44,6 +44,26 @@ struct TEnteteQuestionnaire {
     std::uint8_t Semaines = 0;
 };
 
+// A chunk of that kind for the patient, carrying the header, every slot empty.
+TQuestionaire BlocVide(std::uint32_t patient, const TEnteteQuestionnaire& entete, EGenreQuestionnaire genre);
+
+// `nombre` entries split into chunks of five, each a copy of `vide`, the
+// last one completed with empty slots; one empty chunk when there is none,
+// so that the header is kept. `remplir(bloc, place, i)` puts entry i in
+// place `place` of its chunk.
+template <class Remplir>
+std::vector<TQuestionaire> DecouperEnBlocs(const TQuestionaire& vide, int nombre, Remplir remplir)
+{
+    std::vector<TQuestionaire> blocs;
+    for (int debut = 0; debut < nombre || blocs.empty(); debut += kEntreesParBloc) {
+        TQuestionaire bloc = vide;
+        for (int place = 0; place < kEntreesParBloc && debut + place < nombre; ++place)
+            remplir(bloc, place, debut + place);
+        blocs.push_back(bloc);
+    }
+    return blocs;
+}
+
 // The kind-1 chunks of a questionnaire's answers, in order: the answers up
 // to the first empty one (at most 100), five to a chunk, the last one
 // completed with empty slots; one chunk of empty slots when there is no

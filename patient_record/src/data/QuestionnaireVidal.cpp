@@ -1,7 +1,5 @@
 #include "data/QuestionnaireVidal.h"
 
-#include <cstring>
-
 #include "common32.h"
 #include "datastore.h"
 
@@ -18,34 +16,17 @@ void Verifier(int statut, CBtrieveQuestionaire& table, const char* operation)
 std::vector<TQuestionaire> DecouperAntecedents(const TFicheQuestionnaire& fiche, std::uint32_t patient,
                                                const TEnteteQuestionnaire& entete)
 {
-    TQuestionaire modele{};
-    modele.NumeroPatient = patient;
-    std::memcpy(modele.Poids, entete.Poids, sizeof modele.Poids);
-    std::memcpy(modele.Taille, entete.Taille, sizeof modele.Taille);
-    modele.Clairance = entete.Clairance;
-    modele.DateDernieresRegles = entete.DateDernieresRegles;
-    modele.Semaines = entete.Semaines;
-    modele.Genre = QUESTIONNAIRE_ANTECEDENTS;
-    modele.NombreParBloc = kEntreesParBloc;
-
-    std::vector<TQuestionaire> blocs;
-    TQuestionaire bloc = modele;
-    int dansLeBloc = 0;
-    for (int i = 0; i < kAntecedentsMax && fiche.Antecedents[i].Libelle[0]; ++i) {
-        TAntecedent& entree = bloc.Antecedents[dansLeBloc++];
-        entree = fiche.Antecedents[i];
-        // Both texts always end inside their fields.
-        entree.Code[sizeof entree.Code - 1] = 0;
-        entree.Libelle[sizeof entree.Libelle - 1] = 0;
-        if (dansLeBloc == kEntreesParBloc) {
-            blocs.push_back(bloc);
-            bloc = modele;
-            dansLeBloc = 0;
-        }
-    }
-    if (dansLeBloc > 0 || blocs.empty())
-        blocs.push_back(bloc);
-    return blocs;
+    int nombre = 0;
+    while (nombre < kAntecedentsMax && fiche.Antecedents[nombre].Libelle[0])
+        ++nombre;
+    return DecouperEnBlocs(BlocVide(patient, entete, QUESTIONNAIRE_ANTECEDENTS), nombre,
+                           [&](TQuestionaire& bloc, int place, int i) {
+                               TAntecedent& entree = bloc.Antecedents[place];
+                               entree = fiche.Antecedents[i];
+                               // Both texts always end inside their fields.
+                               entree.Code[sizeof entree.Code - 1] = 0;
+                               entree.Libelle[sizeof entree.Libelle - 1] = 0;
+                           });
 }
 
 void RemplacerQuestionnaire(CBtrieveQuestionaire& table, int patient, const std::vector<TQuestionaire>& blocs)
