@@ -285,6 +285,9 @@ TEST_F(Digora, NotRunningItIsStartedAndAwaitedBeforeTheRequest)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        // The request of the case before would still be on the clipboard,
+        // and Digora would take it for this one's.
+        MettreDansPressePapiers("AVANT");
         EcrireApplicationIni(kSection, "Timer", c.attente);
         m_pairs.Fixer("TITRE", kBase);
         Reponse(std::nullopt);

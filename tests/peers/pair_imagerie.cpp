@@ -121,8 +121,16 @@ public:
         if (m_chemin.empty())
             return;
         const std::string provisoire = m_chemin + ".tmp";
-        if (Ecrire(provisoire, m_texte))
-            MoveFileExA(provisoire.c_str(), m_chemin.c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (!Ecrire(provisoire, m_texte))
+            return;
+        // Wine will not replace a file that is open, and the tests read the
+        // record while this program runs: the move is tried again until the
+        // reader has let go.
+        for (int essai = 0; essai < 500; ++essai) {
+            if (MoveFileExA(provisoire.c_str(), m_chemin.c_str(), MOVEFILE_REPLACE_EXISTING))
+                return;
+            Sleep(2);
+        }
     }
 
 private:
