@@ -76,6 +76,7 @@ void CMainFrame::ConstruireMenus()
     CString texte;
     m_pMenuPrincipal->GetMenuString(kPositionMenuUtilisateurs, texte, MF_BYPOSITION);
     const CString libelle = GetLangID() == kItalien ? "&Utenti" : "&Utilisateurs";
+    bool barreChangee = false;
     if (UtilisateursActives()) {
         if (texte != libelle && !m_pMenuUtilisateurs) {
             auto popup = std::make_unique<CMenuDuCadre>();
@@ -86,6 +87,7 @@ void CMainFrame::ConstruireMenus()
                 m_pMenuPrincipal->InsertMenu(kPositionMenuUtilisateurs, MF_BYPOSITION | MF_POPUP | MF_STRING,
                                              reinterpret_cast<UINT_PTR>(popup->m_hMenu), libelle);
                 m_pMenuUtilisateurs = std::move(popup);
+                barreChangee = true;
             }
         }
         ++m_nPosMenuActions;
@@ -97,16 +99,21 @@ void CMainFrame::ConstruireMenus()
         // Takes the popup out of the bar and destroys it.
         m_pMenuPrincipal->DeleteMenu(kPositionMenuUtilisateurs, MF_BYPOSITION);
         m_pMenuUtilisateurs.reset();
+        barreChangee = true;
     }
 
-    // Install: a module's menu is ours to destroy once replaced.
+    // Install: a module's menu is ours to destroy once replaced. Setting a
+    // menu draws the bar; the main menu already shown is drawn again only
+    // when its users popup came or went (redrawing the bar recomputes the
+    // whole frame, and the start-up builds the menus three times).
     const HMENU actuel = ::GetMenu(m_hWnd);
     if (actuel != m_pMenuPrincipal->m_hMenu) {
         if (actuel && actuel != m_hMenuDefault)
             ::DestroyMenu(actuel);
         ::SetMenu(m_hWnd, m_pMenuPrincipal->m_hMenu);
+    } else if (barreChangee) {
+        ::DrawMenuBar(m_hWnd);
     }
-    ::DrawMenuBar(m_hWnd);
 }
 
 void CMainFrame::FixerMenuModule(CMenu* pMenu, int nPos1, int nPos2, int nPos3)

@@ -2,6 +2,8 @@
 // one row, bars shown and hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "test_ids.h"
 #include "ui_test_support.h"
 
@@ -156,7 +158,44 @@ TEST(FrameDocking, ABarDockedLeftOfAnotherSharesItsRow)
 
     // Without a rectangle a bar gets a row of its own.
     frame->DockControlBar(&frame->top, AFX_IDW_DOCKBAR_TOP);
+    frame->RecalcLayout();
     EXPECT_EQ(frame->Place(frame->top).top, frame->Place(second).bottom);
+    frame->DestroyWindow();
+}
+
+TEST(FrameDocking, AHiddenFrameLaysItsDockedBarsOutOnceShownAVisibleOneAtOnce)
+{
+    auto* frame = new CLayoutFrame;
+    ASSERT_TRUE(frame->Build(false));
+    frame->RecalcLayout();
+    CDialogBar second;
+    ASSERT_TRUE(second.Create(frame, IDD_BAR_RIGHT, WS_CHILD | WS_VISIBLE | CBRS_TOP, 32792));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->top.EnableDocking(CBRS_ALIGN_ANY);
+    second.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_FALSE(frame->IsWindowVisible());
+
+    // Hidden: each docking leaves the bars where they are...
+    const CRect avant = frame->Place(frame->view);
+    frame->DockControlBar(&frame->top, AFX_IDW_DOCKBAR_TOP);
+    frame->DockControlBar(&second, AFX_IDW_DOCKBAR_TOP);
+    EXPECT_EQ(avant, frame->Place(frame->view));
+
+    // ...until the frame is shown: one row each, the view below them.
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    EXPECT_EQ(0, frame->Place(frame->top).top);
+    EXPECT_EQ(frame->Place(frame->top).bottom, frame->Place(second).top);
+    EXPECT_EQ(frame->Place(second).bottom, frame->Place(frame->view).top);
+
+    // Visible: a docking is laid out at once, here into the row of the
+    // title bar, right after it.
+    CRect rect = frame->top.GetWindowRect();
+    rect.OffsetRect(1, 0);
+    frame->DockControlBar(&second, AFX_IDW_DOCKBAR_TOP, &rect);
+    EXPECT_EQ(frame->Place(frame->top).right, frame->Place(second).left);
+    EXPECT_EQ(frame->Place(frame->top).top, frame->Place(second).top);
+    EXPECT_EQ(std::max(frame->Place(frame->top).bottom, frame->Place(second).bottom),
+              frame->Place(frame->view).top);
     frame->DestroyWindow();
 }
 

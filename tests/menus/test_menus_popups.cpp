@@ -160,6 +160,59 @@ TEST_F(MenusDuCadre, UsersPopupComesOnceAndGoesWithTheSwitch)
     EXPECT_EQ(-1, m_cadre->m_nPosMenuUtilisateurs);
 }
 
+// How many times the frame's non-client area is recomputed (what redrawing
+// the menu bar costs) during one call on this thread.
+HWND g_cadreCompte = nullptr;
+int g_recalculsDuCadre = 0;
+
+LRESULT CALLBACK CompterRecalculs(int code, WPARAM w, LPARAM l)
+{
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(l);
+    if (code == HC_ACTION && message->hwnd == g_cadreCompte && message->message == WM_NCCALCSIZE)
+        ++g_recalculsDuCadre;
+    return CallNextHookEx(nullptr, code, w, l);
+}
+
+template <class Appel>
+int RecalculsDuCadre(HWND cadre, Appel appel)
+{
+    g_cadreCompte = cadre;
+    g_recalculsDuCadre = 0;
+    HHOOK crochet = SetWindowsHookExA(WH_CALLWNDPROC, CompterRecalculs, nullptr, GetCurrentThreadId());
+    appel();
+    UnhookWindowsHookEx(crochet);
+    return g_recalculsDuCadre;
+}
+
+TEST_F(MenusDuCadre, TheMenuBarIsRedrawnOnlyWhenItChanges)
+{
+    ASSERT_EQ(m_cadre->m_pMenuPrincipal->m_hMenu, Barre());
+    struct Cas {
+        const char* nom;
+        BYTE utilisateurs;
+        bool redessinee;
+    };
+    const Cas cas[] = {
+        {"no users, nothing changes", 0, false},
+        {"users: their popup comes", 1, true},
+        {"users again, nothing changes", 1, false},
+        {"no users: their popup goes", 0, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Cabinet().DroitsUtilisateurs = c.utilisateurs;
+        const int recalculs = RecalculsDuCadre(m_cadre->m_hWnd, [&] { m_cadre->ConstruireMenus(); });
+        EXPECT_EQ(c.redessinee, recalculs > 0) << recalculs;
+    }
+    // A module's menu replaced by the main one: the bar is drawn anew.
+    CMenu module;
+    ASSERT_TRUE(module.CreateMenu());
+    module.AppendMenu(MF_STRING, 27000, "Module");
+    m_cadre->FixerMenuModule(&module, 1, 2, 3);
+    EXPECT_GT(RecalculsDuCadre(m_cadre->m_hWnd, [&] { m_cadre->ConstruireMenus(); }), 0);
+    module.Detach();
+}
+
 TEST_F(MenusDuCadre, ItalianInterfaceLabelsTheUsersPopupUtenti)
 {
     FixeLangID(0x410);

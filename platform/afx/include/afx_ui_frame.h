@@ -101,6 +101,7 @@ public:
     afx_msg void OnDestroy();
     afx_msg void OnClose();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
@@ -126,6 +127,8 @@ protected:
     CRect m_rectView;
 
 private:
+    // Lays the bars out now when the frame is visible, later when not.
+    void RecalcLayoutOnceShown();
     // One item of the layout, in creation order: a bar on its own, or the
     // rows of docked bars of one side.
     struct LayoutItem {

@@ -132,6 +132,9 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     // it on the vertical sides).
     size_t rowIndex = static_cast<size_t>(-1);
     size_t position = 0;
+    // The rows under the rectangle are those of the layout as it is now.
+    if (lpRect && m_hWnd && m_bRecalcPending)
+        RecalcLayout();
     if (lpRect && m_hWnd) {
         CPoint corner(lpRect->left, lpRect->top);
         ScreenToClient(&corner);
@@ -172,7 +175,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     pBar->m_pDockSite = this;
     pBar->m_bDocked = TRUE;
     pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | side;
-    RecalcLayout();
+    RecalcLayoutOnceShown();
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint, DWORD dwStyle)
@@ -184,12 +187,24 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint, DWORD dwStyle)
     Undock(pBar);
     pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY);
     AddControlBar(pBar);
-    RecalcLayout();
+    RecalcLayoutOnceShown();
 }
 
 void CFrameWnd::DelayRecalcLayout(BOOL)
 {
     m_bRecalcPending = TRUE;
+}
+
+void CFrameWnd::RecalcLayoutOnceShown()
+{
+    // A frame still being built docks its bars one after the other: laid out
+    // at each, a start would move every bar several times before anyone
+    // sees it. The layout waits for the frame's next size, its showing, or
+    // the next call that needs it.
+    if (m_hWnd && !::IsWindowVisible(m_hWnd))
+        DelayRecalcLayout();
+    else
+        RecalcLayout();
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
