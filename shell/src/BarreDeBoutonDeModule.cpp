@@ -298,8 +298,11 @@ void CBarreDeBoutonDeModule::Reinitialiser(BOOL bRedessiner)
     m_rectPresse.SetRectEmpty();
     m_bElementActif = FALSE;
     m_nMode = kModeModules;
+    // Painted with the next paint rather than at once: closing the patient
+    // is often followed by a dialog (the session's at start-up), which then
+    // shows without waiting for the bar.
     if (bRedessiner && m_hWnd)
-        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 int CBarreDeBoutonDeModule::GroupeCourant() const

@@ -549,7 +549,11 @@ TEST_F(BarreEnFenetre, HoverAndPressAreKeptUntilTheReset)
     EXPECT_TRUE(m_cadre->m_ouvertures.empty());
 
     barre.FixerModuleCourant(30040);
+    m_cadre->ShowWindow(SW_SHOWNOACTIVATE);
+    ::UpdateWindow(m_cadre->m_hWnd);
     barre.Reinitialiser(TRUE);
+    // The bar is to be painted again, with the next paint.
+    EXPECT_TRUE(::GetUpdateRect(barre.m_hWnd, nullptr, FALSE));
     EXPECT_EQ(255, barre.m_wElementSurvole);
     EXPECT_EQ(255, barre.m_wElementPresse);
     EXPECT_TRUE(barre.m_rectSurvole.IsRectEmpty());
