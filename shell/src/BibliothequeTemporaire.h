@@ -21,9 +21,9 @@ public:
     // FALSE when the library could not be loaded.
     bool Chargee() const { return m_module != nullptr; }
 
-    template <class Fonction> Fonction Entree(const char* nom) const
+    template <class Fonction> Fonction Entree(LPCSTR nom) const
     {
-        return m_module ? reinterpret_cast<Fonction>(reinterpret_cast<void*>(::GetProcAddress(m_module, nom))) : nullptr;
+        return EntreeDeBibliotheque<Fonction>(m_module, nom);
     }
 
 private:

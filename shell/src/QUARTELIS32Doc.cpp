@@ -23,7 +23,7 @@ bool VersionBaseAttendue()
     if (!module)
         return true;
     using Entree = BOOL(__stdcall*)();
-    auto entree = reinterpret_cast<Entree>(GetProcAddress(module, MAKEINTRESOURCEA(1)));
+    auto entree = EntreeDeBibliotheque<Entree>(module, MAKEINTRESOURCEA(1));
     bool attendue = !entree || entree() != 0;
     FreeLibrary(module);
     return attendue;

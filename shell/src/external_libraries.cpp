@@ -1,33 +1,9 @@
 #include "external_libraries.h"
 
+#include "BibliothequeTemporaire.h"
+
 #include "common32.h"
 #include "datastore.h"
-
-namespace {
-
-// A library loaded for one call and freed on every way out.
-class BibliothequeTemporaire {
-public:
-    explicit BibliothequeTemporaire(const char* nom) : m_module(ChargerBibliothequeApplication(nom)) {}
-    ~BibliothequeTemporaire()
-    {
-        if (m_module)
-            FreeLibrary(m_module);
-    }
-    BibliothequeTemporaire(const BibliothequeTemporaire&) = delete;
-    BibliothequeTemporaire& operator=(const BibliothequeTemporaire&) = delete;
-
-    template <class Fonction>
-    Fonction Entree(LPCSTR nom) const
-    {
-        return m_module ? reinterpret_cast<Fonction>(GetProcAddress(m_module, nom)) : nullptr;
-    }
-
-private:
-    HINSTANCE m_module;
-};
-
-} // namespace
 
 HINSTANCE ChargerBibliothequeApplication(const char* nom)
 {
@@ -41,7 +17,7 @@ HINSTANCE ChargerBibliothequeApplication(const char* nom)
 
 void AppelerBaseRessourcesLangue()
 {
-    BibliothequeTemporaire base("UiText32.dll");
+    CBibliothequeTemporaire base("UiText32.dll");
     using Entree = LONG(__stdcall*)();
     if (auto entree = base.Entree<Entree>(MAKEINTRESOURCEA(1)))
         entree();
@@ -49,7 +25,7 @@ void AppelerBaseRessourcesLangue()
 
 void ExecuterCommandeCarteVitale(const char* commande, int code)
 {
-    BibliothequeTemporaire carte("HealthCard.dll");
+    CBibliothequeTemporaire carte("HealthCard.dll");
     using Entree = int(__stdcall*)(HWND, const char*, int);
     if (auto entree = carte.Entree<Entree>("ExecuteCommandeSV"))
         entree(nullptr, commande, code);
@@ -60,7 +36,7 @@ void DemarrerNumerisation(HINSTANCE bibliotheque, HWND fenetrePrincipale)
     if (!bibliotheque)
         return;
     using Entree = void(__stdcall*)(HWND);
-    if (auto entree = reinterpret_cast<Entree>(GetProcAddress(bibliotheque, "_StartOrbScanning@4")))
+    if (auto entree = EntreeDeBibliotheque<Entree>(bibliotheque, "_StartOrbScanning@4"))
         entree(fenetrePrincipale);
 }
 
@@ -69,7 +45,7 @@ void ArreterNumerisation(HINSTANCE bibliotheque)
     if (!bibliotheque)
         return;
     using Entree = void(__stdcall*)();
-    if (auto entree = reinterpret_cast<Entree>(GetProcAddress(bibliotheque, "_StopOrbScanning@0")))
+    if (auto entree = EntreeDeBibliotheque<Entree>(bibliotheque, "_StopOrbScanning@0"))
         entree();
 }
 
@@ -93,7 +69,7 @@ CFileReseau* CFileReseauAcces::Objet()
             return nullptr;
     }
     if (!m_objet) {
-        if (auto entree = reinterpret_cast<PFN_DONNE_FILE_RESEAU>(GetProcAddress(m_module, MAKEINTRESOURCEA(1))))
+        if (auto entree = EntreeDeBibliotheque<PFN_DONNE_FILE_RESEAU>(m_module, MAKEINTRESOURCEA(1)))
             m_objet = entree();
     }
     return m_objet;

@@ -10,6 +10,15 @@
 // counts as a failure).
 HINSTANCE ChargerBibliothequeApplication(const char* nom);
 
+// An entry of a loaded library as the function type the caller knows it by;
+// nullptr without a library or without that entry.
+template <class Fonction>
+Fonction EntreeDeBibliotheque(HINSTANCE module, LPCSTR nom)
+{
+    // Through the generic function type, which converts to any other.
+    return module ? reinterpret_cast<Fonction>(reinterpret_cast<void (*)()>(::GetProcAddress(module, nom))) : nullptr;
+}
+
 // UiText32.dll's entry of ordinal 1, called once before the language library
 // is looked for.
 void AppelerBaseRessourcesLangue();

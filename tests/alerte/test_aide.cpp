@@ -53,8 +53,9 @@ protected:
         FixeLangID(c.langue);
         EcrireApplicationIni("Propriétés\\Dialogues", "HelpID", c.aide);
         m_document->m_nModuleCourant = c.module ? IndexDuModule(c.module) : -1;
-        if (c.module)
+        if (c.module) {
             ASSERT_GE(m_document->m_nModuleCourant, 0);
+        }
         GetFileCabinet()->Cabinet().AideOrdonnanceVidal = c.vidal ? 1 : 0;
     }
 

@@ -182,8 +182,9 @@ TEST_F(CouleursDeColonne, AColourCellIsPaintedOnItsColourWithATextThatReadsOnIt)
         EXPECT_GT(capture.Compte(cellule, c.fond) * 10, surface * 6) << c.ligne << "," << c.colonne;
         EXPECT_EQ(0, capture.Compte(cellule, RGB(1, 2, 3))) << c.ligne << "," << c.colonne << ": not painted";
         EXPECT_EQ(0, capture.Compte(cellule, c.absente)) << c.ligne << "," << c.colonne;
-        if (c.texte != CLR_INVALID)
+        if (c.texte != CLR_INVALID) {
             EXPECT_GT(capture.Compte(cellule, c.texte), 0) << c.ligne << "," << c.colonne << ": its text";
+        }
     }
 }
 

@@ -1,6 +1,9 @@
 // The shell's e-mail of a module's document, on a real main frame and its
 // document, against the test SMTP server: the parameters or their wizard,
 // the log-in methods, the body, the recipients and every refusal.
+// The sockets header goes before anything that brings in windows.h.
+#include <winsock2.h>
+
 #include "documents/documents_fixture.h"
 
 #include <cctype>
@@ -307,8 +310,9 @@ TEST_P(RefusDuServeur, TheFailureIsShownTheAnswerIsZeroAndTheBodyStays)
     EXPECT_EQ(logInFait ? CSMTPConnection::METHODE_AUTH_LOGIN : CParametresEmail::kMethodeInconnue,
               Stockes().m_nMethodeConnexion)
         << cas.nom;
-    if (serveur)
+    if (serveur) {
         EXPECT_TRUE(serveur->Courriers().empty());
+    }
     EXPECT_TRUE(m_temp.Exists(kCorps));
 }
 

@@ -1,6 +1,9 @@
 // The common library's mail classes: addresses as users and records give
 // them, the transfer form of a content, the connection's log-in methods and
 // sending against the test server, and the stored parameters.
+// The sockets header goes before anything that brings in windows.h.
+#include <winsock2.h>
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -296,10 +296,11 @@ TEST_F(Jeux, TesteurJournaliseChaqueOuvertureEtLaMoyenne)
     // A total below the tick resolution gives no average line.
     const size_t moyennes = textes.size() - kDebut.size() - 2 - kFin.size();
     ASSERT_LE(moyennes, 1u);
-    if (moyennes == 1)
+    if (moyennes == 1) {
         EXPECT_TRUE(std::regex_match(textes[5], std::regex("Le module " + std::string(nom.GetString()) +
                                                            " prend un temps moyen de \\d+Ms\\.")))
             << textes[5];
+    }
     EXPECT_EQ(std::vector<std::string>(textes.end() - 3, textes.end()),
               std::vector<std::string>(kFin.begin() + 1, kFin.end()));
 }
@@ -335,8 +336,13 @@ template <class Texte, class Remplir> void VerifierEffacement(Remplir remplir, c
               stockage + sizeof stockage)
         << "the text lives in the object itself, not in the heap";
     texte->~Texte();
-    EXPECT_TRUE(std::all_of(stockage, stockage + sizeof(Texte), [](unsigned char c) { return c == 0; }))
-        << "nothing of the secret is left";
+    // Read as memory, not as the ended object, which the compiler may take
+    // for indeterminate.
+    const volatile unsigned char* octets = stockage;
+    bool vide = true;
+    for (std::size_t i = 0; i < sizeof(Texte); ++i)
+        vide = vide && octets[i] == 0;
+    EXPECT_TRUE(vide) << "nothing of the secret is left";
 }
 
 TEST_F(Jeux, LesCopiesDeMotsDePasseSontEffaceesQuandEllesDisparaissent)
@@ -377,8 +383,9 @@ TEST_F(Jeux, CopieDuDossierDeDonneesSansVerrouNiSousDossiers)
     HANDLE recherche = ::FindFirstFileA((source + "*.*").c_str(), &entree);
     ASSERT_NE(recherche, INVALID_HANDLE_VALUE);
     do {
-        if (!(entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && _stricmp(entree.cFileName, "~pvsw~.loc") != 0)
+        if (!(entree.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && _stricmp(entree.cFileName, "~pvsw~.loc") != 0) {
             EXPECT_TRUE(Existe(destination.Path() + "\\" + entree.cFileName)) << entree.cFileName;
+        }
     } while (::FindNextFileA(recherche, &entree));
     ::FindClose(recherche);
 }

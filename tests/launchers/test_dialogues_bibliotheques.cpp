@@ -42,7 +42,7 @@ protected:
     Entree Charger(const char* fichier, const char* entree)
     {
         m_bibliotheque = ::LoadLibraryA(BinPath(fichier).c_str());
-        return m_bibliotheque ? reinterpret_cast<Entree>(::GetProcAddress(m_bibliotheque, entree)) : nullptr;
+        return m_bibliotheque ? reinterpret_cast<Entree>(reinterpret_cast<void (*)()>(::GetProcAddress(m_bibliotheque, entree))) : nullptr;
     }
     HMODULE m_bibliotheque = nullptr;
 };

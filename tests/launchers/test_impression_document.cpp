@@ -183,7 +183,7 @@ TEST_F(ImpressionDocument, TheChoiceEntryLeavesTheNameAndACancelLeavesTheBuffer)
         HMODULE impression = ::GetModuleHandleA("PrintDesk.dll");
         ASSERT_NE(nullptr, impression);
         using Entree = int(__stdcall*)(CWnd*, LPARAM);
-        auto choisir = reinterpret_cast<Entree>(::GetProcAddress(impression, "ExecDlgChoixDocument"));
+        auto choisir = reinterpret_cast<Entree>(reinterpret_cast<void (*)()>(::GetProcAddress(impression, "ExecDlgChoixDocument")));
         ASSERT_NE(nullptr, choisir);
         EXPECT_EQ(annule ? IDCANCEL : IDOK, choisir(&m_cadre, 0));
         EXPECT_STREQ(annule ? "avant" : "Lettre.doc", DonneZoneEchange());

@@ -204,8 +204,9 @@ TEST_F(Archiveur, TheUserIsPassedOnlyWhilePerUserRightsAreOn)
             const auto releve = m_pairs.AttendreReleve("PictureVault.exe");
             ASSERT_TRUE(releve);
             EXPECT_EQ(c.argc, releve->Nombre("argc"));
-            if (c.argument)
+            if (c.argument) {
                 EXPECT_EQ(c.argument, releve->Octets("arg1"));
+            }
             EXPECT_TRUE(reponses.Seen().empty());
         } else {
             ::Sleep(kDelaiRienNeDemarreMs);

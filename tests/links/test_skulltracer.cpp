@@ -207,8 +207,9 @@ TEST_F(SkullTracer, TheLinkFileIsKeptCurrentForEachStartingContent)
         SCOPED_TRACE(c.nom);
         EffacerLien();
         ::DeleteFileA(FichierPatient().c_str());
-        if (c.avant)
+        if (c.avant) {
             ASSERT_TRUE(Ecrire(FichierLien(), *c.avant));
+        }
         DialogAnswerer reponses;
         m_document->LiaisonSkullTracer();
         EXPECT_EQ(c.apres, Lire(FichierLien()));
@@ -269,8 +270,9 @@ TEST_F(SkullTracer, ThePatientRecordIsWrittenByteForByte)
         m_document->LiaisonSkullTracer();
         const std::string lu = Lire(FichierPatient());
         EXPECT_EQ(c.enregistrement, lu);
-        if (c.enregistrement != kAbsent)
+        if (c.enregistrement != kAbsent) {
             EXPECT_EQ(120u, lu.size());
+        }
         EXPECT_EQ(c.messages, Messages(reponses));
         // SkullTracer is opened whatever became of the record.
         EXPECT_TRUE(Ouvert());

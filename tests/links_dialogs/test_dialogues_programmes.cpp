@@ -143,10 +143,11 @@ TEST_F(DialoguesProgrammes, AFreshProfileShowsTheDefaultsAndOkWritesThemAll)
                 EXPECT_TRUE(MemeTexte(v.defaut, Montre(vue, v))) << v.cle << ": " << Montre(vue, v);
                 // Text edits turn letters into capitals; the timer takes digits only.
                 const LONG style = ::GetWindowLongA(::GetDlgItem(vue.Handle(), v.controle), GWL_STYLE);
-                if (v.forme == 'T')
+                if (v.forme == 'T') {
                     EXPECT_TRUE(style & ES_UPPERCASE) << v.cle;
-                else if (v.forme == 'N')
+                } else if (v.forme == 'N') {
                     EXPECT_TRUE(style & ES_NUMBER) << v.cle;
+                }
             }
             PresserPuisAnnulerLeParent(vue, IDOK);
         });

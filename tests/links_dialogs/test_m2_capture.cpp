@@ -230,8 +230,9 @@ TEST_P(CheminCapture, IsWrittenIntoTheTargetEdit)
         // The timer is gone with the capture.
         EXPECT_FALSE(::KillTimer(vue.Handle(), CDlgParamLiaisonM2::kTimerCapture));
         for (const Champ& autre : kChamps)
-            if (autre.edit != 32509)
+            if (autre.edit != 32509) {
                 EXPECT_EQ("", vue.Text(autre.edit)) << autre.cle;
+            }
         PresserPuisAnnulerLeParent(vue, IDCANCEL);
     });
 }

@@ -50,8 +50,9 @@ void SessionDuPoste::FixerDroitsUtilisateurs(bool actifs)
 void SessionDuPoste::EcrireCabinet()
 {
     CFileCabinet* cabinet = GetFileCabinet();
-    if (!cabinet->IsOpen())
+    if (!cabinet->IsOpen()) {
         ASSERT_TRUE(cabinet->Open());
+    }
     cabinet->Write();
 }
 

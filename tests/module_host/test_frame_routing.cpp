@@ -71,8 +71,9 @@ TEST_F(CadreEnProcessus, ModuleCommandsSwitchTheGroupThenOpenTheModule)
     Declarer(IndexDuModule(30053), kLibre, 30053, 0, 1);
     for (const Cas& cas : {Cas{30044, 30044, false}, Cas{30060, 30058, true}, Cas{30053, 30044, true},
                            Cas{30094, 30094, false}}) {
-        if (m_document->m_nModuleCourant >= 0)
+        if (m_document->m_nModuleCourant >= 0) {
             ASSERT_TRUE(m_document->FermerLeDossierPatient());
+        }
         m_document->Patient().Numero = 7;
         EvenementsModules().clear();
         m_cadre.Commande(cas.commande);
@@ -107,8 +108,9 @@ TEST_F(CadreEnProcessus, PseudoPractitionersCountOnlyWhereAccountingIsShown)
             if (Charge(kAutre))
                 FixerRefus(kAutre, false); // that library refuses to be left by default
         }
-        else if (m_document->m_nModuleCourant >= 0)
+        else if (m_document->m_nModuleCourant >= 0) {
             ASSERT_TRUE(m_document->FermerLeDossierPatient());
+        }
         m_document->Patient().Numero = 7;
         m_document->m_bPseudoPraticien1 = c.p1;
         m_document->m_bPseudoPraticien2 = c.p2;

@@ -469,8 +469,9 @@ TEST_F(ListeRendezVous, AMouseClickOnTheStatusCellCyclesTheAppointmentOfTheRowCl
         m_cadre.m_recus.clear();
         CliquerALaSouris(page, ligne, c.colonne);
         ASSERT_EQ(c.reponse ? 1u : 0u, repondeur.Seen().size()) << c.nom;
-        if (c.reponse)
+        if (c.reponse) {
             EXPECT_EQ(Chaine(15656), repondeur.Seen()[0].message) << c.nom;
+        }
         EXPECT_STREQ(c.statut51, LuRendezVous(51).CodeStatut) << c.nom;
         EXPECT_STREQ(c.statut52, LuRendezVous(52).CodeStatut) << c.nom;
         EXPECT_EQ(c.genre52, LuRendezVous(52).Genre) << c.nom;

@@ -690,8 +690,9 @@ TEST_F(PageIdentite, TheInterfaceChoosesTheControlsShownAndTheEnglishPageNamesTh
             EXPECT_TRUE(montre(id)) << std::hex << c.langue << std::dec << " " << id;
         for (int id : c.caches)
             EXPECT_FALSE(montre(id)) << std::hex << c.langue << std::dec << " " << id;
-        if (c.langue == 0x0409)
+        if (c.langue == 0x0409) {
             EXPECT_EQ(c.correspondant, TexteDe(7331));
+        }
         DialogAnswerer repondeur;
         Cliquer(ID_ACTION_ENREGISTRER);
         EXPECT_TRUE(repondeur.Seen().empty());

@@ -476,10 +476,12 @@ TEST_F(PageIdentitePhoto, ABirthDateLeftReportsToThePageWhichShowsTheAgeOrAsks)
         EXPECT_EQ(c.question ? 1u : 0u, repondeur.Seen().size()) << c.texte;
         CString age;
         AgeDunPatient(Naissance(19, 8, 1972), age, 1);
-        if (std::string(c.texte) == "19/08/72")
+        if (std::string(c.texte) == "19/08/72") {
             EXPECT_EQ(std::string(age), TexteDe(7055));
-        if (c.question)
+        }
+        if (c.question) {
             EXPECT_EQ("", TexteDe(7055)) << c.texte;
+        }
     }
     SetWindowTextA(edit, "19/08/72");
     EXPECT_TRUE(Enregistrer().empty());
@@ -654,8 +656,9 @@ TEST_F(PageIdentitePhoto, ARightClickOverThePhotoButtonRemovesAStoredPhotoAfterY
         TPatient p = PatientMarque(12, "DUPONT");
         p.NumeroPhoto = c.photo;
         CBtrieveLesPatients* patients = GetBtrieveLesPatients();
-        if (patients->GetEqual(0, 12L) == BT_OK)
+        if (patients->GetEqual(0, 12L) == BT_OK) {
             ASSERT_EQ(BT_OK, patients->Delete());
+        }
         ASSERT_EQ(BT_OK, patients->Insert(p));
         Ouvrir(12);
         RECT r{};
@@ -673,8 +676,9 @@ TEST_F(PageIdentitePhoto, ARightClickOverThePhotoButtonRemovesAStoredPhotoAfterY
         repondeur.ThenPress(c.reponse);
         SendMessageA(Page(), WM_RBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
         EXPECT_EQ(c.question ? 1u : 0u, repondeur.Seen().size()) << c.photo << " " << c.reponse;
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(std::string(QLLoadString(7984)), repondeur.Seen()[0].message);
+        }
         // Elsewhere on the page nothing is asked.
         SendMessageA(Page(), WM_RBUTTONUP, 0, MAKELPARAM(2, 2));
         EXPECT_EQ(c.question ? 1u : 0u, repondeur.Seen().size());
@@ -758,18 +762,21 @@ TEST_F(PageIdentitePhoto, TheCardsNamesAreTipsOfTheNamesThatDifferFromThem)
         AfxCopyField(p.PrenomCarte, c.prenomCarte);
         p.MarqueCarte = c.marque;
         CBtrieveLesPatients* patients = GetBtrieveLesPatients();
-        if (patients->GetEqual(0, 12L) == BT_OK)
+        if (patients->GetEqual(0, 12L) == BT_OK) {
             ASSERT_EQ(BT_OK, patients->Delete());
+        }
         ASSERT_EQ(BT_OK, patients->Insert(p));
         Ouvrir(12);
         ASSERT_NE(nullptr, InfoBulleDe(Page()));
         std::string texte;
         EXPECT_EQ(c.bulleNom != nullptr, Bulle(Page(), 7002, texte)) << c.nomCarte;
-        if (c.bulleNom)
+        if (c.bulleNom) {
             EXPECT_EQ(c.bulleNom, texte);
+        }
         EXPECT_EQ(c.bullePrenom != nullptr, Bulle(Page(), 7003, texte)) << c.prenomCarte;
-        if (c.bullePrenom)
+        if (c.bullePrenom) {
             EXPECT_EQ(c.bullePrenom, texte);
+        }
         ASSERT_TRUE(Bulle(Page(), 10060, texte));
         EXPECT_EQ(std::string(SousChaine(QLLoadString(7983), 1, "\t")), texte);
         Fermer();

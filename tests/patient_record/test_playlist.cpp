@@ -212,8 +212,9 @@ TEST_F(ListeDeLecture, OnlyTheLastAppointmentReadThatIsLaterTodayWithMediaIsWrit
         for (const RendezVousDuCas& r : c.rendezVous) {
             const auto liste = LireFichier(CheminListe(r.cle));
             EXPECT_EQ(c.joue == r.cle, liste.has_value()) << c.nom << " " << r.cle;
-            if (c.joue == r.cle && liste)
+            if (c.joue == r.cle && liste) {
                 EXPECT_EQ(Smil(r.cle, c.lignes), *liste) << c.nom;
+            }
         }
         EXPECT_FALSE(LireFichier(CheminListe(c.rendezVous.front().cle + 50)).has_value()) << c.nom;
         if (c.joue) {

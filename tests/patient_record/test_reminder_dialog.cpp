@@ -87,8 +87,9 @@ protected:
         repondeur.Then(Repondre(geste, vu));
         Clic(page, kBoutonRappel);
         EXPECT_EQ(1u, repondeur.Seen().size());
-        if (!repondeur.Seen().empty())
+        if (!repondeur.Seen().empty()) {
             EXPECT_EQ(Chaine(10070), repondeur.Seen()[0].title);
+        }
         return vu;
     }
 };

@@ -1,6 +1,8 @@
+// The sockets header goes before anything that brings in windows.h.
+#include <winsock2.h>
+
 #include "common32_smtp_connection.h"
 
-#include <winsock2.h>
 #include <ws2tcpip.h>
 #include <windows.h>
 
