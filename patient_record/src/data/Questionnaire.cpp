@@ -66,13 +66,8 @@ TQuestionaire BlocVide(std::uint32_t patient, const TEnteteQuestionnaire& entete
 {
     TQuestionaire bloc{};
     bloc.NumeroPatient = patient;
-    std::memcpy(bloc.Poids, entete.Poids, sizeof bloc.Poids);
-    std::memcpy(bloc.Taille, entete.Taille, sizeof bloc.Taille);
-    bloc.Clairance = entete.Clairance;
-    bloc.DateDernieresRegles = entete.DateDernieresRegles;
-    bloc.Semaines = entete.Semaines;
+    CopierEntete(bloc, entete);
     bloc.Genre = genre;
-    bloc.NombreParBloc = kEntreesParBloc;
     return bloc;
 }
 

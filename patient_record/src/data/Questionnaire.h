@@ -5,6 +5,7 @@
 // a patient's answers in place of the stored ones.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,19 @@ struct TEnteteQuestionnaire {
     std::uint32_t DateDernieresRegles = 1;   // 1 = none (also a patient without chunk)
     std::uint8_t Semaines = 0;
 };
+
+// The header's fields into a record that carries them (a stored chunk or
+// the page's whole questionnaire), and the chunk size it is read with.
+template <class Fiche>
+void CopierEntete(Fiche& fiche, const TEnteteQuestionnaire& entete)
+{
+    std::memcpy(fiche.Poids, entete.Poids, sizeof fiche.Poids);
+    std::memcpy(fiche.Taille, entete.Taille, sizeof fiche.Taille);
+    fiche.Clairance = entete.Clairance;
+    fiche.DateDernieresRegles = entete.DateDernieresRegles;
+    fiche.Semaines = entete.Semaines;
+    fiche.NombreParBloc = kEntreesParBloc;
+}
 
 // A chunk of that kind for the patient, carrying the header, every slot empty.
 TQuestionaire BlocVide(std::uint32_t patient, const TEnteteQuestionnaire& entete, EGenreQuestionnaire genre);

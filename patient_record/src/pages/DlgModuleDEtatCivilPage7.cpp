@@ -641,12 +641,7 @@ TFicheQuestionnaire CDlgModuleDEtatCivilPage7::ConstruireFiche(std::uint32_t pat
         std::memcpy(fiche.Reponses, m_pQuestionnaire->Reponses, sizeof fiche.Reponses);
     }
     fiche.NumeroPatient = patient;
-    std::memcpy(fiche.Poids, entete.Poids, sizeof fiche.Poids);
-    std::memcpy(fiche.Taille, entete.Taille, sizeof fiche.Taille);
-    fiche.Clairance = entete.Clairance;
-    fiche.DateDernieresRegles = entete.DateDernieresRegles;
-    fiche.Semaines = entete.Semaines;
-    fiche.NombreParBloc = kEntreesParBloc;
+    CopierEntete(fiche, entete);
     int n = 0;
     for (int i = 0; i < m_listeAntecedents.GetCount() && n < kAntecedentsMax; ++i) {
         const auto* ligne = dynamic_cast<const CObjAllergiePathologie*>(m_listeAntecedents.ObjetLigne(i));
