@@ -49,3 +49,54 @@ set(QX_SQLITE_DIR "$ENV{HOME}/.cache/quartex/sqlite" CACHE PATH "Folder holding 
 if(DEFINED ENV{QUARTEX_CACHE})
     set(QX_SQLITE_DIR "$ENV{QUARTEX_CACHE}/sqlite" CACHE PATH "" FORCE)
 endif()
+
+# Windows libraries that the start never calls are bound on their first call
+# instead of when the program loads, which spares their mapping and their
+# dependencies' at every start. qx_delay_loaded(comdlg32 GetOpenFileNameA@4
+# ...) gives the target qx_delay_comdlg32: a delay-import library, made here,
+# of only the functions named (with their stdcall argument sizes), so that a
+# call to any other function of that library fails at link time instead of
+# at run time.
+function(qx_delay_loaded lib)
+    set(_functions ${ARGN})
+    find_library(_import_${lib} NAMES lib${lib}.a REQUIRED NO_CACHE)
+    set(_import ${_import_${lib}})
+    set(_dir ${CMAKE_BINARY_DIR}/delay)
+    set(_def ${_dir}/${lib}.def)
+    set(_out ${_dir}/lib${lib}_delay.a)
+    execute_process(COMMAND ${CMAKE_DLLTOOL} -I "${_import}"
+                    OUTPUT_VARIABLE _dll OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0 OR _dll STREQUAL "")
+        message(FATAL_ERROR "No DLL name in ${_import}")
+    endif()
+    list(JOIN _functions "\n" _exports)
+    set(_text "LIBRARY ${_dll}\nEXPORTS\n${_exports}\n")
+    set(_old "")
+    if(EXISTS ${_def})
+        file(READ ${_def} _old)
+    endif()
+    if(NOT EXISTS "${_out}" OR NOT _old STREQUAL _text OR "${_import}" IS_NEWER_THAN "${_out}")
+        file(MAKE_DIRECTORY ${_dir})
+        file(WRITE ${_def} "${_text}")
+        # -k: the names looked up in the DLL lose the decorations that the
+        # linker's names keep.
+        execute_process(COMMAND ${CMAKE_DLLTOOL} -m i386 -k -d ${_def} --dllname ${_dll} -y ${_out}
+                        RESULT_VARIABLE _rc)
+        if(NOT _rc EQUAL 0)
+            message(FATAL_ERROR "Could not make the delay-import library of ${lib}")
+        endif()
+    endif()
+    add_library(qx_delay_${lib} STATIC IMPORTED GLOBAL)
+    set_target_properties(qx_delay_${lib} PROPERTIES IMPORTED_LOCATION ${_out})
+    # The linker drops a function's lazy stub when only its import pointer is
+    # used (a call through a dllimport declaration), leaving a null pointer:
+    # each stub is asked for by name so that it stays.
+    list(TRANSFORM _functions PREPEND "-Wl,-u,_")
+    set_target_properties(qx_delay_${lib} PROPERTIES INTERFACE_LINK_OPTIONS "${_functions}")
+endfunction()
+
+qx_delay_loaded(comdlg32 ChooseColorA@4 ChooseFontA@4 CommDlgExtendedError@0 GetOpenFileNameA@4
+                GetSaveFileNameA@4 PrintDlgA@4)
+qx_delay_loaded(winspool ClosePrinter@4 DocumentPropertiesA@24 EnumPrintersA@28 GetDefaultPrinterA@8
+                OpenPrinterA@12 SetDefaultPrinterA@4)
+qx_delay_loaded(crypt32 CryptProtectData@28 CryptUnprotectData@28)
