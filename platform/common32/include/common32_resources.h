@@ -20,6 +20,12 @@ HCURSOR QLLoadCursor(UINT id);
 // An icon of the given size in pixels (0: the system's large icon size) that
 // the caller destroys; nullptr when absent.
 HICON QLLoadIcon(UINT id, int taille = 0);
+// An icon of the program or of the language library at that size, loaded
+// once and kept for drawing: the caller never destroys it. The language
+// library's icons are let go when another library is given. nullptr when the
+// icon is absent or lies in another module (an extension library, which may
+// be freed): QLLoadIcon loads that one.
+HICON QLIconeGardee(UINT id, int taille = 0);
 // A bitmap the caller deletes; nullptr when absent.
 HBITMAP QLLoadBitmap(UINT id);
 

@@ -66,6 +66,10 @@ private:
 
 void Icone16Ou32(HDC dc, int x, int y, int taille, UINT id)
 {
+    if (HICON gardee = QLIconeGardee(id, taille)) {
+        DrawIconEx(dc, x, y, gardee, taille, taille, 0, nullptr, DI_NORMAL);
+        return;
+    }
     Icone icone(QLLoadIcon(id, taille));
     if (icone.get())
         DrawIconEx(dc, x, y, icone.get(), taille, taille, 0, nullptr, DI_NORMAL);

@@ -3,6 +3,7 @@
 #include "common32_resources.h"
 
 #include "afx_resource.h"
+#include "icon_cache.h"
 
 #include <atomic>
 
@@ -29,7 +30,9 @@ HINSTANCE ModuleDeLaChaine(UINT id)
 
 void FixeRessourcesLangue(HINSTANCE bibliotheque)
 {
-    g_langue.store(bibliotheque);
+    HINSTANCE ancienne = g_langue.exchange(bibliotheque);
+    if (ancienne != bibliotheque)
+        OublierIconesGardees(ancienne);
 }
 
 HINSTANCE DonneRessourcesLangue()
