@@ -27,12 +27,6 @@ int TailleEffective(int taille)
     return taille > 0 ? taille : GetSystemMetrics(SM_CXICON);
 }
 
-HICON Charger(const Cle& cle)
-{
-    return static_cast<HICON>(
-        LoadImageA(cle.module, MAKEINTRESOURCEA(cle.id), IMAGE_ICON, cle.taille, cle.taille, 0));
-}
-
 class CIconesGardees {
 public:
     // The kept icon, loaded now when it is not kept yet.
@@ -41,7 +35,7 @@ public:
         std::lock_guard<std::mutex> garde(m_verrou);
         if (auto trouve = m_icones.find(cle); trouve != m_icones.end())
             return trouve->second;
-        HICON icone = Charger(cle);
+        HICON icone = ChargerIcone(cle.module, cle.id, cle.taille);
         if (icone)
             m_icones.emplace(cle, icone);
         return icone;
@@ -85,6 +79,12 @@ bool ModuleGardable(UINT id, int taille, Cle& cle)
 }
 
 } // namespace
+
+HICON ChargerIcone(HINSTANCE module, UINT id, int taille)
+{
+    taille = TailleEffective(taille);
+    return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, taille, taille, 0));
+}
 
 HICON QLIconeGardee(UINT id, int taille)
 {

@@ -83,11 +83,7 @@ HCURSOR QLLoadCursor(UINT id)
 HICON QLLoadIcon(UINT id, int taille)
 {
     HINSTANCE module = QLFindResourceHandle(id, RT_GROUP_ICON);
-    if (!module)
-        return nullptr;
-    if (taille <= 0)
-        taille = GetSystemMetrics(SM_CXICON);
-    return static_cast<HICON>(LoadImageA(module, MAKEINTRESOURCEA(id), IMAGE_ICON, taille, taille, 0));
+    return module ? ChargerIcone(module, id, taille) : nullptr;
 }
 
 HBITMAP QLLoadBitmap(UINT id)
