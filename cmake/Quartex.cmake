@@ -100,3 +100,8 @@ qx_delay_loaded(comdlg32 ChooseColorA@4 ChooseFontA@4 CommDlgExtendedError@0 Get
 qx_delay_loaded(winspool ClosePrinter@4 DocumentPropertiesA@24 EnumPrintersA@28 GetDefaultPrinterA@8
                 OpenPrinterA@12 SetDefaultPrinterA@4)
 qx_delay_loaded(crypt32 CryptProtectData@28 CryptUnprotectData@28)
+# The shell serves the file and folder choosers, the icons of other
+# programs, drag and drop and the opening of documents, none of them before
+# the session opens; it brings two libraries of its own.
+qx_delay_loaded(shell32 DragAcceptFiles@8 ExtractIconA@12 ExtractIconExA@20 SHBrowseForFolderA@4
+                SHCreateStdEnumFmtEtc@12 SHGetPathFromIDListA@8 ShellExecuteA@24 ShellExecuteExA@4)
