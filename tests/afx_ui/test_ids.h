@@ -2,6 +2,7 @@
 // Resource and command ids of the tests (shared by the .rc script).
 
 #define IDR_TEST_FRAME 41100
+#define IDI_TEST_OWN_CLASS 41101
 #define IDD_BAR_TOP 41200
 #define IDC_BAR_PUSH 41201
 #define IDC_BAR_CHECK 41202

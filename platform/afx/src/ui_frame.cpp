@@ -79,18 +79,22 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         m_hAccelTable = ::LoadAcceleratorsA(module, resource);
     m_hMenuDefault = menu;
 
+    // The resource's icon comes with the window class: a copy of the frame
+    // class that carries it. A frame whose PreCreateWindow names a class of
+    // its own keeps that class's icon.
+    LPCSTR windowClass = nullptr;
+    WNDCLASSA frameClass{};
+    if (icon && ::GetClassInfoA(AfxGetInstanceHandle(), AfxFrameWindowClassName(), &frameClass))
+        windowClass = AfxRegisterWndClass(frameClass.style, frameClass.hCursor, frameClass.hbrBackground, icon);
+
     // A failed creation may have deleted this object: keep what is needed.
     CString title = m_strTitle;
-    BOOL created = CreateEx(0, nullptr, title, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+    BOOL created = CreateEx(0, windowClass, title, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, GetSafeHwnd(pParentWnd), menu, pContext);
     if (!created) {
         if (menu && ::IsMenu(menu))
             ::DestroyMenu(menu);
         return FALSE;
-    }
-    if (icon) {
-        SetIcon(icon, TRUE);
-        SetIcon(icon, FALSE);
     }
     if (!pContext)
         SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
